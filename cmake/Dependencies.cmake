@@ -1,0 +1,11 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Positioning Svg Widgets)
+find_package(QCoro6 REQUIRED COMPONENTS Coro)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(tl-expected REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+if(KIVO_BUILD_TESTS)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
