@@ -7,11 +7,13 @@ target_link_libraries(KivoBase INTERFACE Qt6::Widgets QCoro6::Coro nlohmann_json
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# kivo_add_precompiled_header(<name> [LINKS <targets>...] [HEADERS <further headers>...])
 function(kivo_add_precompiled_header name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;HEADERS")
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
-    target_link_libraries(${name} PRIVATE KivoBase)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+    target_link_libraries(${name} PRIVATE KivoBase ${arg_LINKS})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${arg_HEADERS})
 endfunction()
 
 kivo_add_precompiled_header(KivoPrecompiled)

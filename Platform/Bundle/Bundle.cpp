@@ -1,0 +1,106 @@
+#include "Platform/Bundle/Bundle.h"
+
+#include "Platform/Bundle/PropertyList.h"
+#include "Platform/Support/Diagnostics.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+std::optional<QString>& mainPathOverride()
+{
+    static std::optional<QString> path;
+    return path;
+}
+
+} // namespace
+
+Bundle::Bundle(QString path)
+    : m_path(std::move(path))
+{
+}
+
+Bundle Bundle::main()
+{
+    return Bundle(mainPathOverride() ? *mainPathOverride() : QCoreApplication::applicationDirPath());
+}
+
+void Bundle::setMainPath(const QString& path)
+{
+    mainPathOverride() = path;
+}
+
+std::optional<QString> Bundle::resourcePath(const QString& relativePath) const
+{
+    const QString path = m_path + u'/' + relativePath;
+    if (m_path.isEmpty() || !QFileInfo::exists(path))
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QByteArray> Bundle::resource(const QString& relativePath) const
+{
+    const auto path = resourcePath(relativePath);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QVariantMap> Bundle::infoDictionary() const
+{
+    const auto data = resource(u"Info.plist"_s);
+    if (!data)
+        return std::nullopt;
+    auto dictionary = parsePropertyList(*data);
+    if (!dictionary)
+        qCWarning(diagnostics) << "Info.plist in" << m_path << "is not a property list of a dictionary";
+    return dictionary;
+}
+
+std::optional<QString> Bundle::infoText(const QString& key) const
+{
+    const auto entry = infoDictionary().value_or(QVariantMap()).value(key);
+    if (entry.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return entry.toString();
+}
+
+std::optional<QString> Bundle::identifier() const
+{
+    return infoText(u"CFBundleIdentifier"_s);
+}
+
+QString Bundle::appName() const
+{
+    for (const auto& key : {u"CFBundleDisplayName"_s, u"CFBundleName"_s}) {
+        if (const auto name = infoText(key); name && name->count(u' ') < name->size())
+            return *name;
+    }
+    return noInfo();
+}
+
+QString Bundle::appVersion()
+{
+    return main().infoText(u"CFBundleShortVersionString"_s).value_or(noInfo());
+}
+
+QString Bundle::appBuild()
+{
+    return main().infoText(u"CFBundleVersion"_s).value_or(noInfo());
+}
+
+QString Bundle::noInfo()
+{
+    return u"No info"_s;
+}
+
+} // namespace kivo

@@ -1,0 +1,44 @@
+#include "Tests/Support/HostApp.h"
+
+#include "Platform/Bundle/Bundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+
+void HostApp::install()
+{
+    const auto folder = QDir::home().filePath(u"app"_s);
+    const auto resources = u"/KivoSdkResourcesBundle"_s;
+    QDir().mkpath(folder);
+    QFile::link(QCoreApplication::applicationDirPath() + resources, folder + resources);
+    Bundle::setMainPath(folder);
+
+    setInfo(uR"(
+        <key>CFBundleIdentifier</key><string>%1</string>
+        <key>CFBundleName</key><string>%2</string>
+        <key>CFBundleShortVersionString</key><string>3.2.0</string>
+        <key>CFBundleVersion</key><string>145</string>
+        <key>AppIdentifierPrefix</key><string>TESTTEAM.</string>
+        <key>NSAppTransportSecurity</key><dict><key>NSAllowsArbitraryLoads</key><true/></dict>
+        <key>NSLocationWhenInUseUsageDescription</key><string>To keep payments safe</string>
+        <key>CFBundleURLTypes</key>
+        <array><dict><key>CFBundleURLSchemes</key><array><string>testshop</string></array></dict></array>
+    )"_s.arg(identifier, name));
+}
+
+void HostApp::setInfo(const QString& entries)
+{
+    QSaveFile file(Bundle::main().path() + u"/Info.plist"_s);
+    file.open(QIODevice::WriteOnly);
+    file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>%1</dict></plist>)"_s
+                   .arg(entries)
+                   .toUtf8());
+    file.commit();
+}
+
+} // namespace kivo::test

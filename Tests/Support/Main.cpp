@@ -1,0 +1,51 @@
+#include "Platform/Async/Scope.h"
+#include "Tests/Support/Awaiting.h"
+#include "Tests/Support/HostApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Keeps a test away from the settings, keyring, buses and display of whoever runs it.
+void isolate(const QString& home)
+{
+    // A test that starts this program again, to play a restarted host, hands its surroundings on.
+    if (qEnvironmentVariableIsSet("KIVO_TEST_HOME"))
+        return;
+
+    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "KIVO_TEST_HOME"})
+        qputenv(variable, QFile::encodeName(home));
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CURRENT_DESKTOP",
+                                 "QT_QPA_PLATFORMTHEME", "http_proxy", "https_proxy", "all_proxy"})
+        qunsetenv(variable);
+
+    const auto nowhere = QFile::encodeName(home) + "/nowhere";
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + nowhere);
+    qputenv("PULSE_SERVER", "unix:" + nowhere);
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KIVO_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir home;
+    isolate(home.path());
+
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    kivo::test::HostApp::install();
+
+    const int status = RUN_ALL_TESTS();
+
+    // Flows that a test left waiting unwind now, so that they do not count as leaks.
+    kivo::Scope::begin()->leave();
+    kivo::test::drainEvents();
+    return status;
+}
