@@ -3,7 +3,6 @@
 #include "Platform/Async/Scope.h"
 
 #include <QCoro/QCoroTask>
-#include <tl/expected.hpp>
 
 #include <functional>
 #include <memory>
@@ -27,23 +26,6 @@ template<typename Owner, typename Class, typename... Parameters, typename... Arg
 void startTask(std::shared_ptr<Owner> owner, Task<> (Class::*flow)(Parameters...), Arguments... arguments)
 {
     startTask([=] { return (owner.get()->*flow)(arguments...); });
-}
-
-/// Turns a thrown `Error` into a value, because a flow cannot wait inside a `catch` block.
-template<typename Error, typename T>
-Task<tl::expected<T, Error>> catching(Task<T> task)
-{
-    using Result = tl::expected<T, Error>;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await task;
-            co_return Result();
-        } else {
-            co_return Result(co_await task);
-        }
-    } catch (const Error& error) {
-        co_return Result(tl::unexpect, error);
-    }
 }
 
 } // namespace kivo

@@ -1,0 +1,109 @@
+#include "KivoSdk/Logging/Log.h"
+
+#include "Platform/Bundle/Bundle.h"
+#include "Platform/Support/TypeName.h"
+#include "Platform/Time/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::Log {
+
+namespace {
+
+struct State {
+    bool isEnabled = false;
+    QString sessionStartText;
+    QString filePath;
+};
+
+State& state()
+{
+    // Never destroyed: services that live as long as the process log their own end.
+    static auto& instance = *new State;
+    return instance;
+}
+
+const QString& filePath()
+{
+    if (state().filePath.isEmpty()) {
+        auto name =
+            u"SDKv%1(%2) %3.txt"_s.arg(Bundle::appVersion(), Bundle::appBuild(), state().sessionStartText);
+        state().filePath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                           + u"/KWPayLogs/"_s + name.replace(u'/', u'-');
+    }
+    return state().filePath;
+}
+
+void write(const QString& text)
+{
+    QDir().mkpath(QFileInfo(filePath()).path());
+    QFile file(filePath());
+    if (file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.write(text.toUtf8());
+}
+
+QString prefix(KWLoggerViewState viewState)
+{
+    switch (viewState) {
+    case KWLoggerViewState::didLoad:
+        return u"🚀 ViewDidLoad "_s;
+    case KWLoggerViewState::willAppear:
+        return u"🚀 ViewWillAppear "_s;
+    case KWLoggerViewState::didAppear:
+        return u"🚀 ViewDidAppear "_s;
+    case KWLoggerViewState::didDissapear:
+        return u"🚀 ViewDidDissapear "_s;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+bool isEnabled()
+{
+    return state().isEnabled;
+}
+
+void setEnabled(bool isEnabled)
+{
+    state().isEnabled = isEnabled;
+}
+
+void startSession(const QDateTime& time)
+{
+    state().sessionStartText = time.toString(u"d.MM HH:mm:ss");
+}
+
+void log(DebugLogLevel level, const QString& message)
+{
+    if (!isEnabled())
+        return;
+
+    std::puts(message.toUtf8().constData());
+    std::fflush(stdout);
+
+    const auto time = Clock::instance().currentDateTime().toUTC().toString(u"yyyy-MM-dd HH:mm:ss '+0000'");
+    write(u"|%1 %2 \n%3\n"_s.arg(rawValue(level), time, message));
+}
+
+void logObject(KWObjectState objectState, std::type_index type)
+{
+    if (!isEnabled())
+        return;
+    const auto event = objectState == KWObjectState::start ? u"inited"_s : u"deinit"_s;
+    log(DebugLogLevel::lifeCycle, u"🛠 Service %1 %2"_s.arg(typeName(type), event));
+}
+
+void logView(KWLoggerViewState viewState, std::type_index type)
+{
+    if (isEnabled())
+        log(DebugLogLevel::lifeCycle, prefix(viewState) + typeName(type));
+}
+
+} // namespace kivo::Log
