@@ -31,7 +31,7 @@ public:
     static KivoMethod withBankInvoiceId();
     /// Offers the customer's loyalty points in place of instalments.
     static KivoMethod withBonuses();
-    /// Never uses a saved sign-in.
+    /// Takes the same steps as `default_`; the bank tells the two apart only in its analytics.
     static KivoMethod withoutRefresh();
     /// Opens with instalments selected.
     static KivoMethod withPartPay();

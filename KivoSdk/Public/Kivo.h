@@ -1,0 +1,128 @@
+#pragma once
+
+#include <KivoSdk/Export.h>
+#include <KivoSdk/KEnvironment.h>
+#include <KivoSdk/KPaymentRequests.h>
+#include <KivoSdk/KVError.h>
+#include <KivoSdk/KWHelperConfig.h>
+#include <KivoSdk/KivoAnalyticsProvider.h>
+#include <KivoSdk/KivoMethod.h>
+#include <KivoSdk/KivoState.h>
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+/// The version of the library that is running: "1.2.3", and 1.2.
+extern "C" KIVOSDK_EXPORT const char KivoSdkVersionString[];
+extern "C" KIVOSDK_EXPORT const double KivoSdkVersionNumber;
+
+namespace kivo {
+
+/// Your choices for all payments. Name those that differ: `{.environment = KEnvironment::sandbox}`.
+struct KivoOptions {
+    /// Offers payment in instalments.
+    bool bnplPlan = true;
+    /// Shows and offers loyalty points.
+    bool tavroBonuses = true;
+    /// Shows the SDK's own success screen. Turn it off when you have one.
+    bool resultViewNeeded = true;
+    /// Offers other ways to pay to a customer who is short of money.
+    bool helpers = true;
+    /// Has no effect: the test environments always log, and production never does.
+    bool needLogs = false;
+    KWHelperConfig helperConfig{};
+    KEnvironment environment = KEnvironment::production;
+};
+
+/// The SDK's entry point. Call everything on the GUI thread of a running `QApplication`. Nothing here throws.
+///
+/// **A pay call is answered exactly once**, through its completion and on the GUI thread: before the call
+/// returns when the request is refused, otherwise after the sheet has gone. You may start the next payment
+/// from inside it.
+///
+/// **Two calls get no answer at all**: one made before `setup`, and one made while a payment is open. The
+/// open payment is not disturbed. (Some calls check their request first, and may still refuse it then.)
+///
+/// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
+/// Without a `view` the sheet gets a window of its own over your application's.
+class KIVOSDK_EXPORT Kivo final {
+public:
+    using SetupCompletion = std::function<void(const std::optional<KVError>& error)>;
+
+    /// `localSessionId` is what the bank's support asks for; it is empty for a refused request.
+    using PayCompletion = std::function<void(KivoState state, const QString& localSessionId,
+                                             const QString& bankInvoiceId, const QString& description)>;
+    using PaymentCompletion = std::function<void(KivoState state, const QString& info,
+                                                 const std::optional<QString>& localSessionId)>;
+
+    Kivo() = delete;
+
+    /// Call this before the first payment, and again to change the options; an open payment keeps its own.
+    /// It makes no request. `completion` is called later, with an error only when the resource bundle or its
+    /// Settings.json cannot be used, in which case every pay call is refused too.
+    static void setup(const KivoOptions& options = {}, SetupCompletion completion = {});
+
+    /// True after the first `setup`.
+    static bool isReadyForKivo();
+
+    /// Pays by any method. Checks your Info.plist first.
+    static void pay(QWidget* view, const KivoMethod& method, const KPaymentRequest& request,
+                    PayCompletion completion);
+    static void pay(QWidget* view, KivoMethodObjc method, const KPaymentRequestObjc& request,
+                    PayCompletion completion);
+
+    /// As `KivoMethod::default_`.
+    static void pay(QWidget* view, const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+    /// The same as `payWithoutRefresh` without a view.
+    static void pay(const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+
+    /// As `KivoMethod::withBankInvoiceId`. Checks your Info.plist first.
+    static void payWithBankInvoiceId(QWidget* view, const KBankInvoicePaymentRequest& request,
+                                     PaymentCompletion completion);
+    static void payWithBankInvoiceId(const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+
+    /// Signs the customer in by phone number and pays from a payment account. Checks your Info.plist first.
+    static void payWithPaymentAccounts(QWidget* view, const KBankInvoicePaymentRequest& request,
+                                       PaymentCompletion completion);
+    static void payWithPaymentAccounts(const KBankInvoicePaymentRequest& request,
+                                       PaymentCompletion completion);
+
+    /// As `KivoMethod::withoutRefresh`.
+    static void payWithoutRefresh(QWidget* view, const KBankInvoicePaymentRequest& request,
+                                  PaymentCompletion completion);
+    static void payWithoutRefresh(const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+
+    /// As `KivoMethod::withPartPay`.
+    static void payWithPartPay(QWidget* view, const KBankInvoicePaymentRequest& request,
+                               PaymentCompletion completion);
+    static void payWithPartPay(const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+
+    /// As `KivoMethod::withBonuses`.
+    static void payWithBonuses(const KBankInvoicePaymentRequest& request, PaymentCompletion completion);
+
+    /// As `KivoMethod::withBinding`.
+    static void payWithBinding(QWidget* view, const KBindingPaymentRequest& request,
+                               PaymentCompletion completion);
+
+    /// Hand over every URL of your return scheme that opens your application: it is the answer of the bank's
+    /// app. A URL that no sign-in is waiting for is ignored.
+    static void getAuthURL(const QUrl& url);
+
+    /// Names the bank's app to try first, by the beginning of its link. Returns an error when the
+    /// configuration, which the first payment loads, lists no such app.
+    static std::optional<KVError> setBankScheme(const QUrl& url);
+
+    /// Forgets the customer's saved sign-in. Call it when your own user signs out.
+    static void logout();
+
+    /// Call this before `setup`: a provider that comes later may hear nothing until the next one.
+    static void registerAnalyticsProvider(std::shared_ptr<KivoAnalyticsProvider> provider);
+};
+
+} // namespace kivo
