@@ -1,0 +1,80 @@
+#include "Platform/Http/HttpClient.h"
+
+#include "Platform/Async/Wait.h"
+#include "Platform/Http/HttpExchange.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QSslConfiguration>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+void validate(const HttpRequest& request)
+{
+    if (!isHttpsUrl(request.url))
+        throw TransportError(TransportError::Code::unsupportedUrl, u"The address is not an https URL."_s);
+
+    for (const auto& [name, value] : request.headers) {
+        if (!isSafeInHeader(name) || !isSafeInHeader(value)) {
+            throw TransportError(TransportError::Code::invalidRequest,
+                                 u"The header %1 holds a control character."_s.arg(name.simplified()));
+        }
+    }
+}
+
+} // namespace
+
+HttpClient::HttpClient(QByteArrayList trustAnchors, ServerTrustObserver trustObserver)
+    : m_trustAnchors(std::move(trustAnchors))
+    , m_trustObserver(std::move(trustObserver))
+{
+}
+
+HttpClient::~HttpClient()
+{
+    delete m_manager;
+}
+
+Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> scope)
+{
+    Wait<HttpResponse> wait(scope);
+    validate(request);
+
+    HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
+    exchange.start(manager(), tlsConfiguration(), std::move(scope));
+    co_return co_await wait;
+}
+
+QNetworkAccessManager& HttpClient::manager()
+{
+    // The application is its parent because a client may live until exit, and a manager's thread must not.
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *m_manager;
+}
+
+const QSslConfiguration& HttpClient::tlsConfiguration()
+{
+    if (m_tlsConfiguration)
+        return *m_tlsConfiguration;
+
+    // The defaults are the host application's to change, so what matters is stated here.
+    m_tlsConfiguration = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+    m_tlsConfiguration->setProtocol(QSsl::TlsV1_2OrLater);
+    m_tlsConfiguration->setPeerVerifyMode(QSslSocket::VerifyPeer);
+
+    if (!m_trustAnchors.isEmpty()) {
+        // Naming any authority stops Qt from looking the system's up on demand.
+        auto authorities = QSslConfiguration::systemCaCertificates();
+        for (const auto& pem : std::as_const(m_trustAnchors))
+            authorities += QSslCertificate::fromData(pem);
+        m_tlsConfiguration->setCaCertificates(authorities);
+    }
+    return *m_tlsConfiguration;
+}
+
+} // namespace kivo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Async/Task.h"
+#include "Platform/Http/HttpMessage.h"
+#include "Platform/Http/ServerTrust.h"
+#include "Platform/Http/TransportError.h"
+
+#include <QByteArrayList>
+#include <QPointer>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QSslConfiguration;
+
+namespace kivo {
+
+/// Sends HTTPS requests, each at most once, over connections that it keeps alive.
+///
+/// It speaks TLS 1.2 or newer to servers that the system or an extra anchor vouches for. It follows no
+/// redirect, keeps no cookie and caches nothing. Making one is free: the first request loads the TLS stack.
+class HttpClient final {
+public:
+    /// `trustAnchors` are PEM certificates to trust beside the system's.
+    explicit HttpClient(QByteArrayList trustAnchors = {}, ServerTrustObserver trustObserver = {});
+    ~HttpClient();
+    Q_DISABLE_COPY_MOVE(HttpClient)
+
+    /// Returns the answer, whatever its status, or throws `TransportError`.
+    /// Nothing leaves in an ended scope, and a request under way is aborted when its scope ends.
+    Task<HttpResponse> send(HttpRequest request, std::shared_ptr<Scope> scope = Scope::current());
+
+private:
+    QNetworkAccessManager& manager();
+    const QSslConfiguration& tlsConfiguration();
+
+    QByteArrayList m_trustAnchors;
+    ServerTrustObserver m_trustObserver;
+    QPointer<QNetworkAccessManager> m_manager;
+    std::unique_ptr<QSslConfiguration> m_tlsConfiguration;
+};
+
+} // namespace kivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/Async/Wait.h"
+#include "Platform/Http/HttpMessage.h"
+#include "Platform/Http/ServerTrust.h"
+#include "Platform/Http/TransportError.h"
+#include "Platform/Time/Timer.h"
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+
+namespace kivo {
+
+class SingleUseBody;
+
+/// One request of an `HttpClient` on its way. Destroying it aborts the request.
+class HttpExchange final : public QObject {
+public:
+    HttpExchange(HttpRequest request, Answer<HttpResponse> answer, ServerTrustObserver trustObserver);
+    ~HttpExchange() override;
+
+    void start(QNetworkAccessManager& manager, const QSslConfiguration& tls, std::shared_ptr<Scope> scope);
+
+private:
+    void reportTrust(bool isTrusted) const;
+    void refuseCertificate(const QList<QSslError>& errors);
+    void receive();
+    void finish();
+    void fail(TransportError error);
+    bool mayHaveReachedServer(TransportError::Code failure) const;
+    void close();
+
+    HttpRequest m_request;
+    Answer<HttpResponse> m_answer;
+    ServerTrustObserver m_trustObserver;
+    QPointer<QNetworkReply> m_reply;
+    /// A child of the reply.
+    SingleUseBody* m_body = nullptr;
+    Timer m_deadline;
+    QByteArray m_received;
+    std::optional<TransportError> m_certificateError;
+    bool m_wasSent = false;
+};
+
+} // namespace kivo

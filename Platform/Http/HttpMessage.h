@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/Support/RawValue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkCookie>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <map>
+#include <optional>
+
+namespace kivo {
+
+enum class HTTPMethod { get, post };
+
+constexpr auto rawValues(HTTPMethod)
+{
+    return std::to_array<RawValue<HTTPMethod>>({{HTTPMethod::get, u"GET"}, {HTTPMethod::post, u"POST"}});
+}
+
+struct HeaderNameOrder {
+    bool operator()(const QString& left, const QString& right) const
+    {
+        return left.compare(right, Qt::CaseInsensitive) < 0;
+    }
+};
+
+/// Header fields by name. Names that differ only in letter case are one name.
+using HttpHeaders = std::map<QString, QString, HeaderNameOrder>;
+using HttpCookies = QList<QNetworkCookie>;
+
+/// Puts every field of `overrides` into `headers`, in place of a field of the same name.
+void mergeHeaders(HttpHeaders& headers, const HttpHeaders& overrides);
+
+/// False for a text with a control character, with which it could end its own field and begin another.
+bool isSafeInHeader(QStringView text);
+
+bool isHttpsUrl(const QUrl& url);
+
+struct HttpRequest {
+    QUrl url;
+    HTTPMethod method = HTTPMethod::get;
+    HttpHeaders headers;
+    std::optional<QByteArray> body;
+    /// For the whole exchange, so that an answer which trickles in cannot hold a flow for ever.
+    std::chrono::milliseconds timeout = std::chrono::seconds(20);
+    /// In bytes, after decompression.
+    qint64 maximumAnswerSize = 2 * 1024 * 1024;
+};
+
+/// A complete answer, of any status.
+struct HttpResponse {
+    QUrl url;
+    int statusCode = 0;
+    HttpHeaders headers;
+    QByteArray body;
+
+    bool isSuccess() const { return statusCode >= 200 && statusCode < 300; }
+    std::optional<QString> header(const QString& name) const;
+
+    /// The cookies that the answer sets.
+    HttpCookies cookies() const;
+
+    /// The first of them with this name.
+    std::optional<QNetworkCookie> cookie(QByteArrayView name) const;
+};
+
+} // namespace kivo
