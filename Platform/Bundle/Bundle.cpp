@@ -98,6 +98,12 @@ QString Bundle::appBuild()
     return main().infoText(u"CFBundleVersion"_s).value_or(noInfo());
 }
 
+QString Bundle::hostIdentity()
+{
+    const auto identity = main().identifier().value_or(QString());
+    return identity.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : identity;
+}
+
 QString Bundle::noInfo()
 {
     return u"No info"_s;

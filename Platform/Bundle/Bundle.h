@@ -41,6 +41,10 @@ public:
     static QString appVersion();
     static QString appBuild();
 
+    /// What keeps the host's stored values apart from other applications': its identifier, else the name of
+    /// its executable.
+    static QString hostIdentity();
+
     /// What stands for an entry that Info.plist lacks.
     static QString noInfo();
 

@@ -1,0 +1,120 @@
+#include "Platform/Keychain/Keychain.h"
+
+#include "Platform/Bundle/Bundle.h"
+#include "Platform/Keychain/SecretItems.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+using Kind = KeychainError::Kind;
+
+/// Calls whose caller has given up and which the keyring has still not answered.
+constinit std::atomic<int> overdueCalls = 0;
+
+SecretItems::Attributes attributes(const KeychainQuery& query, const QString& hostIdentity)
+{
+    SecretItems::Attributes result;
+    if (query.accessGroup)
+        result["access-group"] = query.accessGroup->toStdString();
+    else
+        result["host-application"] = hostIdentity.toStdString();
+    if (query.service)
+        result["service"] = query.service->toStdString();
+    if (query.account)
+        result["account"] = query.account->toStdString();
+    return result;
+}
+
+/// Runs `operation` on the matching items. It gets a thread of its own because a call to a frozen keyring or
+/// bus cannot always be interrupted, only left behind.
+template<typename Operation>
+auto withItems(SecretItems::Attributes wanted, Operation operation)
+{
+    const KeychainError noAnswer(Kind::errorStatus, u"The keyring does not answer."_s);
+    if (overdueCalls > 0)
+        throw noAnswer;
+
+    // Set by whichever comes first, the answer or the time limit.
+    const auto isSettled = std::make_shared<std::atomic<bool>>(false);
+
+    std::packaged_task call(
+        [wanted = std::move(wanted), operation = std::move(operation), isSettled, noAnswer] {
+            const SecretItems items(wanted);
+            // A write that was reported as failed must not happen once the keyring wakes up.
+            if (*isSettled)
+                throw noAnswer;
+            return operation(items);
+        });
+    auto result = call.get_future();
+
+    std::thread([call = std::move(call), isSettled]() mutable {
+        call();
+        if (isSettled->exchange(true))
+            --overdueCalls;
+    }).detach();
+
+    if (result.wait_for(Keychain::timeLimit) == std::future_status::timeout && !isSettled->exchange(true)) {
+        ++overdueCalls;
+        throw noAnswer;
+    }
+    return result.get();
+}
+
+} // namespace
+
+Keychain::Keychain()
+    : m_hostIdentity(Bundle::hostIdentity())
+{
+}
+
+std::optional<QByteArray> Keychain::read(const KeychainQuery& query) const
+{
+    return withItems(attributes(query, m_hostIdentity),
+                     [](const SecretItems& items) { return items.firstSecret(); });
+}
+
+bool Keychain::exists(const KeychainQuery& query) const
+{
+    return withItems(attributes(query, m_hostIdentity),
+                     [](const SecretItems& items) { return !items.isEmpty(); });
+}
+
+void Keychain::add(const KeychainQuery& query, const QByteArray& data) const
+{
+    // What a person sees in the keyring's own window.
+    const auto label = u"%1: %2"_s.arg(query.accessGroup.value_or(m_hostIdentity),
+                                       query.account.value_or(query.service.value_or(QString())));
+
+    withItems(attributes(query, m_hostIdentity), [label, data](const SecretItems& items) {
+        if (!items.isEmpty())
+            throw KeychainError(Kind::itemAlreadyExist);
+        items.create(label, data);
+    });
+}
+
+void Keychain::update(const KeychainQuery& query, const QByteArray& data) const
+{
+    withItems(attributes(query, m_hostIdentity), [data](const SecretItems& items) {
+        if (items.isEmpty())
+            throw KeychainError(Kind::itemNotFound);
+        items.setSecrets(data);
+    });
+}
+
+void Keychain::remove(const KeychainQuery& query) const
+{
+    withItems(attributes(query, m_hostIdentity), [](const SecretItems& items) {
+        if (items.isEmpty())
+            throw KeychainError(Kind::itemNotFound);
+        items.removeAll();
+    });
+}
+
+} // namespace kivo

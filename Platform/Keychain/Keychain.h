@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/Keychain/KeychainError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace kivo {
+
+/// Names an item. A service or an account that is left out matches any.
+struct KeychainQuery {
+    std::optional<QString> service = {};
+    std::optional<QString> account = {};
+    /// A name under which several applications share items. Without one the item is the host's own.
+    std::optional<QString> accessGroup = {};
+};
+
+/// Secrets in the user's keyring, reached through the Secret Service. It never asks the user for a password.
+///
+/// Every operation throws `KeychainError` and returns within `timeLimit`. While a call that ran out of time
+/// is still unanswered, the others fail at once. Make the object on the GUI thread; a copy may then be used
+/// on any thread.
+class Keychain final {
+public:
+    static constexpr std::chrono::milliseconds timeLimit{1500};
+
+    /// The keychain of the host application.
+    Keychain();
+
+    std::optional<QByteArray> read(const KeychainQuery&) const;
+    bool exists(const KeychainQuery&) const;
+
+    /// Throws `itemAlreadyExist` when there is one.
+    void add(const KeychainQuery&, const QByteArray& data) const;
+
+    /// These two throw `itemNotFound` when there is none.
+    void update(const KeychainQuery&, const QByteArray& data) const;
+    void remove(const KeychainQuery&) const;
+
+private:
+    QString m_hostIdentity;
+};
+
+} // namespace kivo
