@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+namespace kivo {
+
+enum class HostKind { gateway, ip, idService };
+
+/// Where a target goes, and how often it is tried.
+struct RequestOptions {
+    /// Only an attempt that got no answer is repeated. 0 means one attempt too.
+    int maxAttempts = 1;
+    /// Codes of `TransportError` or `EncoderError` after which no attempt follows. A time-out never counts.
+    std::vector<int> excludedCodes;
+    HostKind host = HostKind::gateway;
+};
+
+} // namespace kivo
