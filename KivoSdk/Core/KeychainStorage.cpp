@@ -1,0 +1,66 @@
+#include "KivoSdk/Core/KeychainStorage.h"
+
+#include "KivoSdk/Resources/SdkBundle.h"
+#include "KivoSdk/Resources/Settings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+void KeychainStorage::save(const QByteArray& data, KeychainKey key)
+{
+    if (exists(key))
+        update(data, key);
+    else
+        add(data, key);
+}
+
+void KeychainStorage::save(const QString& text, KeychainKey key)
+{
+    if (!text.isValidUtf16())
+        throw KeychainError(KeychainError::Kind::badFormat);
+    save(text.toUtf8(), key);
+}
+
+DefaultKeychainStorage::DefaultKeychainStorage()
+    : m_service(sdkBundle().appName())
+{
+}
+
+std::optional<QByteArray> DefaultKeychainStorage::read(KeychainKey key, KeychainScope scope) const
+{
+    return m_keychain.read(query(key, scope));
+}
+
+bool DefaultKeychainStorage::exists(KeychainKey key, KeychainScope scope) const
+{
+    return m_keychain.exists(query(key, scope));
+}
+
+void DefaultKeychainStorage::add(const QByteArray& data, KeychainKey key)
+{
+    m_keychain.add(query(key), data);
+}
+
+void DefaultKeychainStorage::update(const QByteArray& data, KeychainKey key)
+{
+    m_keychain.update(query(key), data);
+}
+
+void DefaultKeychainStorage::delete_(KeychainKey key)
+{
+    m_keychain.remove(query(key));
+}
+
+KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const
+{
+    if (scope == KeychainScope::sdk)
+        return {.service = m_service, .account = rawValue(key)};
+
+    KeychainQuery shared{.service = u"norv_id_app_token"_s};
+    if (const auto prefix = Bundle::main().infoText(u"AppIdentifierPrefix"_s))
+        shared.accessGroup = *prefix + Settings::current().sharedKeychainGroup;
+    return shared;
+}
+
+} // namespace kivo
