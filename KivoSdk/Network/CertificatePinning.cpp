@@ -1,16 +1,13 @@
 #include "KivoSdk/Network/CertificatePinning.h"
 
 #include "KivoSdk/Logging/Log.h"
-#include "KivoSdk/Resources/Settings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-void logServerTrust(const ServerTrust& trust, Pinning pinning)
+void logServerTrust(const ServerTrust& trust)
 {
-    if (pinning == Pinning::disabled)
-        return Log::log(DebugLogLevel::network, u"#️⃣ SSL pinning отключен"_s);
     if (trust.isTrusted)
         return Log::log(DebugLogLevel::network, u"#️⃣ SSL pinning - протекция сервера не найдена"_s);
     if (trust.subjects.isEmpty())
@@ -25,12 +22,12 @@ void logServerTrust(const ServerTrust& trust, Pinning pinning)
     }
 }
 
-HttpClient makeHttpClient(Pinning pinning)
+HttpClient makeHttpClient(const Settings& settings)
 {
     QByteArrayList anchors;
-    for (const auto& pem : Settings::current().trustAnchors)
+    for (const auto& pem : settings.trustAnchors)
         anchors.append(pem.toUtf8());
-    return HttpClient(anchors, [pinning](const ServerTrust& trust) { logServerTrust(trust, pinning); });
+    return HttpClient(anchors, logServerTrust);
 }
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivoSdk/Analytics/AnalyticsManager.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Json/Json.h"
 
@@ -30,6 +31,7 @@ struct TargetType {
     /// The file under Stubs/, without its extension, that the stub provider answers with. May be empty.
     QString sampleName;
 
+    RequestName requestName() const { return {path, name}; }
     std::optional<QByteArray> sampleData() const;
 
     /// The same call under another API key. No other call is affected, so there is no key to put back.

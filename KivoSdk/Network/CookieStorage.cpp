@@ -1,0 +1,58 @@
+#include "KivoSdk/Network/CookieStorage.h"
+
+#include "KivoSdk/Network/SecureHTTPCookie.h"
+#include "Platform/Keychain/KeychainError.h"
+
+namespace kivo {
+
+namespace {
+
+KeychainKey account(CookieType type)
+{
+    return type == CookieType::refreshData ? KeychainKey::cookieData : KeychainKey::cookieId;
+}
+
+} // namespace
+
+QByteArrayView cookieName(CookieType type)
+{
+    return type == CookieType::refreshData ? "X-Sdk-Refresh-Data" : "X-Sdk-Id-Key";
+}
+
+DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage)
+    : m_storage(std::move(storage))
+{
+}
+
+void DefaultCookieStorage::save(const QNetworkCookie& cookie, CookieType type)
+{
+    try {
+        m_storage->save(json::encode(SecureHTTPCookie::from(cookie)), account(type));
+    } catch (const KeychainError&) {
+        // The payment goes on without a saved sign-in.
+    }
+}
+
+std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) const
+{
+    try {
+        const auto archive = m_storage->read(account(type));
+        const auto stored = archive ? json::tryDecode<SecureHTTPCookie>(*archive) : std::nullopt;
+        return stored ? stored->cookie() : std::nullopt;
+    } catch (const KeychainError&) {
+        return std::nullopt;
+    }
+}
+
+void DefaultCookieStorage::removeCookies()
+{
+    for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
+        try {
+            m_storage->delete_(account(type));
+        } catch (const KeychainError&) {
+            // One that is missing must not keep the other alive.
+        }
+    }
+}
+
+} // namespace kivo

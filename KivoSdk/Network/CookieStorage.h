@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KivoSdk/Core/Assembly.h"
+#include "KivoSdk/Core/KeychainStorage.h"
+
+#include <QByteArrayView>
+#include <QNetworkCookie>
+
+#include <memory>
+#include <optional>
+
+namespace kivo {
+
+/// The two cookies with which the gateway knows a customer again.
+enum class CookieType { refreshData, idKey };
+
+/// The name under which the gateway sets the cookie.
+QByteArrayView cookieName(CookieType type);
+
+/// Keeps the customer's sign-in from one launch to the next, in the keychain and nowhere else.
+/// No operation fails: without a keychain the customer merely signs in again.
+class CookieStorage {
+public:
+    virtual ~CookieStorage() = default;
+
+    virtual void save(const QNetworkCookie& cookie, CookieType type) = 0;
+
+    /// Also one that has expired: that is for the gateway to judge.
+    virtual std::optional<QNetworkCookie> cookie(CookieType type) const = 0;
+    virtual void removeCookies() = 0;
+};
+
+class DefaultCookieStorage final : public CookieStorage {
+public:
+    explicit DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage);
+
+    void save(const QNetworkCookie& cookie, CookieType type) override;
+    std::optional<QNetworkCookie> cookie(CookieType type) const override;
+    void removeCookies() override;
+
+private:
+    std::shared_ptr<KeychainStorage> m_storage;
+};
+
+using CookieStorageAssembly = FactoryAssembly<CookieStorage, DefaultCookieStorage, KeychainStorage>;
+
+} // namespace kivo
