@@ -1,0 +1,118 @@
+#include "Platform/Keychain/Keychain.h"
+
+#include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Support/Awaiting.h"
+#include "Tests/Support/HostApp.h"
+
+#include <QElapsedTimer>
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+
+namespace {
+
+using Kind = KeychainError::Kind;
+
+const KeychainQuery item{.service = u"shop"_s, .account = u"cookie"_s};
+
+std::optional<Kind> failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const KeychainError& error) {
+        return error.kind;
+    }
+    return std::nullopt;
+}
+
+void expectEveryOperationToFail(const Keychain& keychain, Kind kind)
+{
+    EXPECT_EQ(failureOf([&] { keychain.update(item, "changed"); }), kind);
+    EXPECT_EQ(failureOf([&] { keychain.read(item); }), kind);
+    EXPECT_EQ(failureOf([&] { keychain.exists(item); }), kind);
+    EXPECT_EQ(failureOf([&] { keychain.add({.account = u"other"_s}, "new"); }), kind);
+    EXPECT_EQ(failureOf([&] { keychain.remove(item); }), kind);
+}
+
+TEST(Keychain, KeepsBytesFromAddToRemove)
+{
+    const sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    const QByteArray binary("a\0\xff", 3);
+
+    EXPECT_EQ(keychain.read(item), std::nullopt);
+    EXPECT_EQ(failureOf([&] { keychain.update(item, "x"); }), Kind::itemNotFound);
+    EXPECT_EQ(failureOf([&] { keychain.remove(item); }), Kind::itemNotFound);
+
+    keychain.add(item, "first");
+    EXPECT_EQ(failureOf([&] { keychain.add(item, "second"); }), Kind::itemAlreadyExist);
+    EXPECT_EQ(keychain.read(item), "first");
+
+    keychain.update(item, binary);
+    EXPECT_EQ(std::async(std::launch::async, [keychain] { return keychain.read(item); }).get(), binary);
+
+    keychain.remove(item);
+    EXPECT_FALSE(keychain.exists(item));
+}
+
+TEST(Keychain, AnotherApplicationSeesOnlySharedItems)
+{
+    const sandbox::PrivateKeyring keyring;
+    const KeychainQuery shared{.service = u"token"_s, .accessGroup = u"TEAM.bank"_s};
+    Keychain().add(item, "own");
+    Keychain().add(shared, "shared");
+
+    HostApp::setInfo(u"<key>CFBundleIdentifier</key><string>org.example.other</string>"_s);
+
+    EXPECT_FALSE(Keychain().exists(item));
+    EXPECT_FALSE(Keychain().exists({.service = u"token"_s}));
+    EXPECT_EQ(Keychain().read(shared), "shared");
+}
+
+TEST(Keychain, FailsPromptlyWithoutAKeyring)
+{
+    QElapsedTimer timer;
+    timer.start();
+    expectEveryOperationToFail(Keychain(), Kind::errorStatus);
+    EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count());
+}
+
+TEST(Keychain, LockedIsNotMistakenForMissing)
+{
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    keychain.add(item, "secret");
+
+    keyring.lock();
+    expectEveryOperationToFail(keychain, Kind::locked);
+
+    keyring.restart();
+    EXPECT_EQ(keychain.read(item), "secret");
+}
+
+TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
+{
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    keychain.add(item, "secret");
+
+    keyring.freeze();
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 10; ++round)
+        expectEveryOperationToFail(keychain, Kind::errorStatus);
+    EXPECT_LT(timer.elapsed(), 2 * Keychain::timeLimit.count());
+
+    keyring.thaw();
+    ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
+    EXPECT_EQ(keychain.read(item), "secret");
+}
+
+} // namespace
+
+} // namespace kivo::test
