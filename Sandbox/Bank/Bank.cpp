@@ -1,0 +1,317 @@
+#include "Sandbox/Bank/Bank.h"
+
+#include "Sandbox/Bank/Books/BankAppDesk.h"
+#include "Sandbox/Bank/Books/Books.h"
+#include "Sandbox/Bank/Books/SettingsDocument.h"
+#include "Sandbox/Bank/Routes/Routes.h"
+#include "Sandbox/Bank/Server/Certificates.h"
+#include "Sandbox/Bank/Server/FaultInjector.h"
+#include "Sandbox/Bank/Server/HttpsServer.h"
+
+#include <fstream>
+#include <mutex>
+
+namespace kivo::sandbox {
+
+struct Bank::Private {
+    ~Private()
+    {
+        faults.stop();
+        servers.clear();
+    }
+
+    /// The one way to the books: runs the work under the lock, then tells the observer what it led to.
+    template<typename Work>
+    auto withBooks(Work work)
+    {
+        std::unique_lock lock(mutex);
+        auto result = work(books);
+        const auto notices = std::exchange(books.notices, {});
+        const auto listener = notices.empty() ? nullptr : observer;
+        lock.unlock();
+        if (listener)
+            std::ranges::for_each(notices, listener);
+        return result;
+    }
+
+    std::string listen(Host host, const Identity& identity, HttpsServer::Protocols protocols, int port)
+    {
+        const std::scoped_lock lock(mutex);
+        auto server = std::make_unique<HttpsServer>(
+            identity, protocols, port, [this, host](const Message& message) { return serve(host, message); });
+        books.urls[host] = server->url();
+        return servers.emplace(host, std::move(server))->second->url();
+    }
+
+    Answer serve(Host host, const Message& message)
+    {
+        const auto* route = findRoute(host, message);
+        const auto entry = std::make_shared<ReceivedRequest>(
+            ReceivedRequest{message, host, route ? route->endpoint : Endpoint::unknown});
+        {
+            const std::scoped_lock lock(mutex);
+            requests.push_back(entry);
+        }
+
+        auto answer = faults.apply(route ? route->host : host, entry->endpoint, [&] {
+            return withBooks([&](Books&) { return dispatch(books, route, host, message); });
+        });
+        if (route && route->host == Host::gateway)
+            addStickyValues(answer);
+
+        const std::scoped_lock lock(mutex);
+        entry->answer = answer;
+        return answer;
+    }
+
+    template<typename Predicate>
+    std::vector<ReceivedRequest> requestsWhere(Predicate matches)
+    {
+        const std::scoped_lock lock(mutex);
+        std::vector<ReceivedRequest> found;
+        for (const auto& request : requests) {
+            if (matches(*request))
+                found.push_back(*request);
+        }
+        return found;
+    }
+
+    template<typename Number>
+    Number sum(Host host, Number (HttpsServer::*figure)() const)
+    {
+        const std::scoped_lock lock(mutex);
+        Number total = 0;
+        for (const auto& [serverHost, server] : servers)
+            total += serverHost == host ? (*server.*figure)() : 0;
+        return total;
+    }
+
+    const CertificateAuthority authority;
+    FaultInjector faults;
+
+    std::mutex mutex;
+    Books books;
+    std::vector<std::shared_ptr<ReceivedRequest>> requests;
+    std::function<void(const Notice&)> observer;
+    std::multimap<Host, std::unique_ptr<HttpsServer>> servers;
+};
+
+Bank::Bank(int port)
+    : m_private(std::make_unique<Private>())
+{
+    const auto identity = m_private->authority.issue(TlsFlaw::none);
+    // The gateway comes last, so that a client waiting on a known port finds the whole bank.
+    for (const auto host : {Host::testGateway, Host::idService, Host::addressLookup, Host::pictures,
+                            Host::issuer, Host::documents, Host::control, Host::gateway})
+        m_private->listen(host, identity, HttpsServer::Protocols::current, host == Host::gateway ? port : 0);
+}
+
+Bank::~Bank() = default;
+
+std::string Bank::url(Host host) const
+{
+    return m_private->withBooks([&](Books& books) { return books.urls.at(host); });
+}
+
+std::string Bank::authorityPem() const
+{
+    return m_private->authority.pem();
+}
+
+std::string Bank::settingsJson() const
+{
+    return m_private->withBooks([&](Books& books) { return settingsDocument(books, authorityPem()); });
+}
+
+void Bank::writeSettings(const std::filesystem::path& file) const
+{
+    // Renamed into place, so that whoever waits for the file never reads half of it.
+    auto draft = file;
+    draft += ".new";
+    if (!(std::ofstream(draft) << settingsJson() << std::flush))
+        throw std::runtime_error("Cannot write " + file.string());
+    std::filesystem::rename(draft, file);
+}
+
+Order Bank::registerOrder(std::int64_t amount)
+{
+    return m_private->withBooks([&](Books& books) { return books.registerOrder(amount); });
+}
+
+BankSetup Bank::setup() const
+{
+    return m_private->withBooks([](Books& books) { return books.setup; });
+}
+
+Merchant Bank::merchant() const
+{
+    return setup().merchant;
+}
+
+void Bank::configure(const std::function<void(BankSetup&)>& change)
+{
+    const std::scoped_lock lock(m_private->mutex);
+    change(m_private->books.setup);
+}
+
+void Bank::setToggle(const std::string& name, bool value)
+{
+    configure([&](BankSetup& changed) { changed.configuration.toggles[name] = value; });
+}
+
+std::string Bank::signedInSession(const Order& order)
+{
+    return m_private->withBooks([&](Books& books) {
+        auto& session = books.openSession(books.orders.at(order.invoiceId), Session::Kind::customer);
+        session.isSignedIn = true;
+        session.needsCode = books.setup.behaviour.needsCode.value_or(true);
+        session.expectsStickyValues = false;
+        return session.id;
+    });
+}
+
+RefreshCookies Bank::issueRefreshCookies()
+{
+    return m_private->withBooks([](Books& books) {
+        const auto idKey = books.saveSignIn();
+        return RefreshCookies{idKey, books.savedSignIns.at(idKey)};
+    });
+}
+
+void Bank::revokeRefreshCookies()
+{
+    const std::scoped_lock lock(m_private->mutex);
+    m_private->books.savedSignIns.clear();
+}
+
+std::string Bank::currentCode() const
+{
+    return m_private->withBooks([](Books& books) { return books.currentCode; });
+}
+
+std::optional<Order> Bank::orderOfLink(const std::string& link)
+{
+    return m_private->withBooks([&](Books& books) { return BankAppDesk(books).orderOfLink(link); });
+}
+
+std::optional<std::string> Bank::approveSignIn(const std::string& link)
+{
+    return m_private->withBooks([&](Books& books) { return BankAppDesk(books).approveSignIn(link); });
+}
+
+std::optional<std::string> Bank::declineSignIn(const std::string& link)
+{
+    return m_private->withBooks([&](Books& books) { return BankAppDesk(books).declineSignIn(link); });
+}
+
+bool Bank::payInvoice(const std::string& link)
+{
+    return m_private->withBooks([&](Books& books) { return BankAppDesk(books).payInvoice(link); });
+}
+
+std::string Bank::issueAppToken()
+{
+    return m_private->withBooks([](Books& books) { return BankAppDesk(books).issueAppToken(); });
+}
+
+void Bank::inject(Endpoint endpoint, Fault fault)
+{
+    m_private->faults.add(endpoint, std::move(fault));
+}
+
+void Bank::inject(Host host, Fault fault)
+{
+    m_private->faults.add(host, std::move(fault));
+}
+
+void Bank::clearFaults()
+{
+    m_private->faults.clear();
+}
+
+int Bank::heldRequests() const
+{
+    return m_private->faults.heldRequests();
+}
+
+void Bank::release()
+{
+    m_private->faults.release();
+}
+
+std::string Bank::startFlawedServer(TlsFlaw flaw)
+{
+    using enum HttpsServer::Protocols;
+    return m_private->listen(Host::flawed, m_private->authority.issue(flaw),
+                             flaw == TlsFlaw::tls11Only ? tls11Only : current, 0);
+}
+
+std::vector<std::int64_t> Bank::charges(const Order& order) const
+{
+    return m_private->withBooks([&](Books& books) { return books.chargesOf(order.invoiceId); });
+}
+
+std::vector<Charge> Bank::charges() const
+{
+    return m_private->withBooks([](Books& books) { return books.charges; });
+}
+
+bool Bank::isPaid(const Order& order) const
+{
+    return m_private->withBooks([&](Books& books) { return books.paidInvoices.contains(order.invoiceId); });
+}
+
+std::vector<ReceivedRequest> Bank::requests() const
+{
+    return m_private->requestsWhere([](const auto&) { return true; });
+}
+
+std::vector<ReceivedRequest> Bank::requests(Endpoint endpoint) const
+{
+    return m_private->requestsWhere([&](const auto& request) { return request.endpoint == endpoint; });
+}
+
+std::vector<ReceivedRequest> Bank::requests(Host host) const
+{
+    return m_private->requestsWhere([&](const auto& request) { return request.host == host; });
+}
+
+std::vector<Endpoint> Bank::gatewaySteps() const
+{
+    std::vector<Endpoint> steps;
+    for (const auto& request : requests()) {
+        if (request.host == Host::gateway || request.host == Host::testGateway)
+            steps.push_back(request.endpoint);
+    }
+    return steps;
+}
+
+std::vector<std::string> Bank::violations() const
+{
+    return m_private->withBooks([](Books& books) { return books.violations; });
+}
+
+void Bank::clearRequests()
+{
+    const std::scoped_lock lock(m_private->mutex);
+    m_private->requests.clear();
+    m_private->books.violations.clear();
+}
+
+int Bank::connections(Host host) const
+{
+    return m_private->sum(host, &HttpsServer::connections);
+}
+
+std::size_t Bank::bytesReceived(Host host) const
+{
+    return m_private->sum(host, &HttpsServer::bytesReceived);
+}
+
+void Bank::observe(std::function<void(const Notice&)> observer)
+{
+    const std::scoped_lock lock(m_private->mutex);
+    m_private->observer = std::move(observer);
+}
+
+} // namespace kivo::sandbox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Sandbox/Bank/Message.h"
+#include "Sandbox/Bank/Server/Certificates.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kivo::sandbox {
+
+/// Serves one loopback port, with a thread for each connection, until it is destroyed. Destruction cuts the
+/// open connections and waits only for handlers that are running.
+class HttpsServer {
+public:
+    enum class Protocols { current, tls11Only };
+    using Handler = std::function<Answer(const Message&)>;
+
+    HttpsServer(const Identity& identity, Protocols protocols, int port, Handler handler);
+    ~HttpsServer();
+
+    std::string url() const;
+    int connections() const;
+    std::size_t bytesReceived() const;
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> m_engine;
+};
+
+} // namespace kivo::sandbox
