@@ -1,4 +1,5 @@
 #include "Sandbox/Bank/RemoteBank.h"
+#include "Sandbox/Bank/Server/Text.h"
 #include "Tests/Sandbox/BankFixture.h"
 
 #include <QTemporaryDir>
@@ -56,14 +57,14 @@ TEST_F(BankSignIn, RefreshCookiesWorkUntilTheyAreRevoked)
 TEST_F(BankSignIn, IdServiceRedirectsOnlyForTheSessionsOwnValues)
 {
     const auto session = openSession();
-    const auto exchanged = send(request("/token-exchange",
-                                        {{"grant_type", "urn:ietf:params:oauth:grant-type:token-exchange"},
+    const auto exchanged =
+        send(request("/token-exchange", {{"grant_type", "urn:ietf:params:oauth:grant-type:token-exchange"},
                                          {"subject_token", Json::parse(bank.issueAppToken())["appToken"]},
                                          {"subject_token_type", "NORVID_APP_TOKEN"},
                                          {"resource", returnUrl},
                                          {"resource_client_id", session["clientId"]},
                                          {"scope", Json::parse(R"([{"type": "openid"}])")}}),
-                                Host::idService);
+             Host::idService);
     const Message authorize{"GET",
                             "/DMHFront/oidc/authorize.do",
                             {{"client_id", session["clientId"]},
@@ -86,6 +87,39 @@ TEST_F(BankSignIn, IdServiceRedirectsOnlyForTheSessionsOwnValues)
     EXPECT_EQ(send(authorize, Host::idService).value().status, 400);
 }
 
+TEST_F(BankSignIn, PhonePageGrantsACodeForThePhoneMethodOnly)
+{
+    const auto session = openSession();
+    const auto phoneReturnUrl = bank.setup().configuration.phoneReturnUrl.value();
+    send({"GET",
+          "/DMHFront/oidc/authorize.do",
+          {{"client_id", session["clientIdPhone"]},
+           {"scope", session["scope"]},
+           {"code_challenge_method", session["codeChallengeMethod"]},
+           {"nonce", session["nonce"]},
+           {"state", session["state"]},
+           {"client_type", "PRIVATE"},
+           {"code_challenge", session["codeChallenge"]},
+           {"redirect_uri", phoneReturnUrl},
+           {"response_type", "code"},
+           {"login_hint", "79001234567"}}},
+         Host::idService);
+    const auto submitted =
+        send({.method = "POST",
+              .path = "/DMHFront/oidc/confirm.do",
+              .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+              .body = "state=" + session.value("state", "") + "&code=" + bank.currentCode()},
+             Host::idService)
+            .value();
+    ASSERT_THAT(submitted.headers, Contains(Pair("Location", StartsWith(phoneReturnUrl))));
+
+    auto body = Json::parse(signInRequest(session).body);
+    body["authCode"] = queryItem(submitted.headers.find("Location")->second, "code");
+    EXPECT_FALSE(post("/norvpay-auth/v2/sdkAuth", body).contains("userInfo"));
+    body["authMethod"] = "phone";
+    EXPECT_TRUE(post("/norvpay-auth/v2/sdkAuth", body).contains("userInfo"));
+}
+
 TEST_F(BankSignIn, AnotherProcessActsAsTheBankAppThroughTheSettings)
 {
     const QTemporaryDir folder;
@@ -94,7 +128,8 @@ TEST_F(BankSignIn, AnotherProcessActsAsTheBankAppThroughTheSettings)
     RemoteBank remote(file);
     order = remote.registerOrder(99'000);
     const auto link = "norvbank://auth/" + openSession().value("deeplink", "");
-    const auto invoice = "norvbank://vemopay/invoicing/v2?bankInvoiceId=" + order.invoiceId + "&operationType=app2app";
+    const auto invoice =
+        "norvbank://vemopay/invoicing/v2?bankInvoiceId=" + order.invoiceId + "&operationType=app2app";
 
     EXPECT_EQ(remote.orderOfLink(link).value().amount, 99'000);
     EXPECT_THAT(remote.approveSignIn(link), Optional(HasSubstr("&code=")));

@@ -75,11 +75,14 @@ Answer signInSeamlessly(const Call& call, Session& session)
 
 Answer askForPhoneCode(const Call& call, Session& session)
 {
+    // A customer who only confirms access to the cards comes with the session's own client and return URL.
     const auto client = call.message.parameter("client_id");
-    require(client == phoneClientId || client == agreed::webClientId, "missing or wrong parameter client_id");
+    require(client == phoneClientId || client == agreed::webClientId || client == clientId,
+            "missing or wrong parameter client_id");
+    const auto returnUrl = call.message.parameter("redirect_uri");
+    require(returnUrl == session.redirectUri || returnUrl == call.books.setup.configuration.phoneReturnUrl,
+            "missing or wrong parameter redirect_uri");
     requireParameter(call, "client_type", "PRIVATE");
-    const auto returnUrl = call.books.setup.configuration.phoneReturnUrl.value_or(session.redirectUri);
-    requireParameter(call, "redirect_uri", returnUrl);
     // Any well-formed number is the customer's, so that a person trying the demo may type their own.
     const auto phone = call.message.parameter("login_hint");
     require(hasShape(phone, "79999999999"), "missing or malformed parameter login_hint");
