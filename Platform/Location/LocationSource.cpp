@@ -2,6 +2,7 @@
 
 #include "Platform/Bundle/Bundle.h"
 
+#include <QDBusConnection>
 #include <QGeoPositionInfoSource>
 
 #include <mutex>
@@ -53,6 +54,12 @@ LocationStatus LocationSource::status()
 
 void LocationSource::connectToService()
 {
+    // Without a bus the source would never say anything.
+    if (!QDBusConnection::systemBus().isConnected()) {
+        publish({Authorization::unavailable, std::nullopt});
+        return;
+    }
+
     // By name, because Qt's default may be the source that probes the host's serial ports for a receiver.
     m_source =
         QGeoPositionInfoSource::createSource(u"geoclue2"_s, {{u"desktopId"_s, Bundle::hostIdentity()}}, this);

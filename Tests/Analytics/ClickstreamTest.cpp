@@ -1,0 +1,91 @@
+#include "Sandbox/Clickstream/Clickstream.h"
+
+#include "KivoSdk/Core/UserDefault.h"
+#include "KivoSdk/Resources/Settings.h"
+#include "Tests/Analytics/AnalyticsFixture.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+using testing::IsEmpty;
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+
+namespace {
+
+struct Clickstream : AnalyticsFixture {
+    static void serve(const QString& endpoint)
+    {
+        Schemas schemas;
+        schemas.clickstreamUrl = endpoint;
+        schemas.clickstreamApiKey = u"served"_s;
+        schemasDefault.setValue(schemas);
+    }
+
+    json::Value journal()
+    {
+        const auto read =
+            reinterpret_cast<decltype(&clickstreamJournal)>(library.resolve("clickstreamJournal"));
+        return json::Value::parse(read());
+    }
+
+    QLibrary library{QCoreApplication::applicationDirPath() + u"/libClickstream.so"_s};
+};
+
+TEST_F(Clickstream, GetsEventsWhenTheHostHasLoadedIt)
+{
+    serve(u"https://served.invalid/metrics"_s);
+    toggles->setFeatures({{u"allowClickStreamAllCerts"_s, true}});
+    ASSERT_TRUE(library.load());
+
+    service->sendEvent(u"BeforeConfig"_s, u"dropped"_s);
+    service->config();
+    service->sendError(u"Error"_s, SDKError(ErrorCode::failDecode), {{u"statusCode"_s, 0}});
+
+    const json::Value client{{"endpoint", "https://served.invalid/metrics"},
+                             {"apiKey", "served"},
+                             {"userLoginId", identifiers->userId().toStdString()},
+                             {"debugMode", true},
+                             {"detectsLocation", false},
+                             {"retentionSeconds", 604'800}};
+    EXPECT_EQ(journal()["clients"], json::Value::array({client}));
+
+    auto events = journal()["events"];
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_TRUE(events[0]["properties"].contains("SDKVersion"));
+    EXPECT_EQ(events[1]["name"], "Start session SDK");
+    EXPECT_EQ(events[2]["properties"].dump(), R"({"errorCode":"-4","errorDescription":"","statusCode":"0"})");
+}
+
+TEST_F(Clickstream, IsNeverLoadedByTheSdk)
+{
+    service->config();
+    ASSERT_TRUE(library.load());
+    service->finishSession();
+    EXPECT_THAT(journal()["clients"], IsEmpty());
+
+    DefaultAnalyticsService(toggles, identifiers).config();
+    EXPECT_EQ(journal()["clients"][0]["endpoint"], Settings::current().clickstreamUrl.toStdString());
+}
+
+TEST_F(Clickstream, IsNotPointedAtAnUnencryptedAddress)
+{
+    serve(u"http://served.invalid/metrics"_s);
+    ASSERT_TRUE(library.load());
+    service->config();
+    EXPECT_THAT(journal()["clients"], IsEmpty());
+}
+
+TEST_F(Clickstream, CanBeSwitchedOff)
+{
+    toggles->setFeatures({{u"useClickstream"_s, false}});
+    ASSERT_TRUE(library.load());
+    service->config();
+    EXPECT_THAT(journal()["clients"], IsEmpty());
+}
+
+} // namespace
+
+} // namespace kivo::test

@@ -1,0 +1,95 @@
+#include "KivoSdk/Core/KeychainStorage.h"
+
+#include "KivoSdk/Core/LocalSessionIdentifierService.h"
+#include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Support/Awaiting.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+
+namespace {
+
+QString userIdOfANewService()
+{
+    return DefaultLocalSessionIdentifierService(std::make_shared<DefaultKeychainStorage>()).userId();
+}
+
+TEST(KeychainStorage, SecretsOutliveTheProcessAndAreInNoFile)
+{
+    const QByteArray cookie = "refresh-cookie-5f1c";
+    if (qEnvironmentVariableIsSet("KIVO_TEST_EARLIER_LAUNCH")) {
+        DefaultKeychainStorage().save(u"outdated"_s, KeychainKey::cookieData);
+        DefaultKeychainStorage().save(cookie, KeychainKey::cookieData);
+        return;
+    }
+
+    sandbox::PrivateKeyring keyring;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KIVO_TEST_EARLIER_LAUNCH"_s, u"1"_s);
+    QProcess earlierLaunch;
+    earlierLaunch.setProcessEnvironment(environment);
+    earlierLaunch.start(QCoreApplication::applicationFilePath(),
+                        {u"--gtest_filter=*.SecretsOutliveTheProcess*"_s});
+    ASSERT_TRUE(earlierLaunch.waitForFinished());
+    ASSERT_EQ(earlierLaunch.exitCode(), 0) << earlierLaunch.readAllStandardError().constData();
+    keyring.restart();
+
+    EXPECT_EQ(DefaultKeychainStorage().read(KeychainKey::cookieData), cookie);
+    for (const auto& folder : {QDir::homePath(), keyring.path()}) {
+        for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(file.readAll().contains(cookie)) << file.fileName().toStdString();
+        }
+    }
+}
+
+TEST(KeychainStorage, ReadsTheTokenThatTheIdAppShares)
+{
+    const sandbox::PrivateKeyring keyring;
+    const DefaultKeychainStorage storage;
+    const auto service = u"norv_id_app_token"_s;
+
+    Keychain().add({.service = service, .accessGroup = u"OTHERTEAM.org.norv.shared.auth"_s}, "foreign");
+    EXPECT_FALSE(storage.exists(KeychainKey::appToken, KeychainScope::sharedAppToken));
+
+    Keychain().add(
+        {.service = service, .account = u"any"_s, .accessGroup = u"TESTTEAM.org.norv.shared.auth"_s},
+        "token");
+    EXPECT_EQ(storage.read(KeychainKey::appToken, KeychainScope::sharedAppToken), "token");
+    EXPECT_EQ(storage.read(KeychainKey::appToken), std::nullopt);
+}
+
+TEST(UserId, IsKeptAndReplacedOnlyWhenDamaged)
+{
+    sandbox::PrivateKeyring keyring;
+    DefaultKeychainStorage().save(QByteArray("\xff\xfe"), KeychainKey::userId);
+
+    const auto userId = userIdOfANewService();
+    EXPECT_THAT(userId.toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+
+    keyring.lock();
+    EXPECT_NE(userIdOfANewService(), userId);
+    keyring.restart();
+    EXPECT_EQ(userIdOfANewService(), userId);
+}
+
+TEST(UserId, IsTheSameForEveryRequestWithoutAKeyring)
+{
+    DefaultLocalSessionIdentifierService service(std::make_shared<DefaultKeychainStorage>());
+    const auto first = service.userId();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(service.userId(), first);
+}
+
+} // namespace
+
+} // namespace kivo::test
