@@ -56,6 +56,7 @@ void ImageView::paintEvent(QPaintEvent*)
 
 void ImageView::display(ImageAsset image, const QImage& picture)
 {
+    imageWillBeSet();
     if (image == m_image && picture.cacheKey() == m_picture.cacheKey())
         return;
     m_image = image;

@@ -31,10 +31,13 @@ public:
 
     /// Rounds the corners of a picture.
     void setCornerRadius(double radius);
+    double cornerRadius() const { return m_cornerRadius; }
 
     QSize sizeHint() const override;
 
 protected:
+    virtual void imageWillBeSet() {}
+
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -6,6 +6,12 @@
 namespace kivo::L10n {
 
 // clang-format off
+/// What screen readers call the controls that show no text.
+namespace Accessibility {
+inline constexpr QStringView table = u"Accessibility";
+inline constexpr LocalizedText<> loading{table, u"loading", u"Загрузка"};
+}
+
 namespace Alert {
 inline constexpr QStringView table = u"Alert";
 inline constexpr LocalizedText<> bankAppPickerSubtitle{table, u"bankAppPicker.subtitle",
