@@ -23,7 +23,7 @@ Clock::Duration Clock::now() const
 
 QDateTime Clock::currentDateTime() const
 {
-    return QDateTime::currentDateTime().addMSecs((now() - realTime()).count());
+    return (m_isFrozen ? m_frozenEpoch : QDateTime::currentDateTime()).addMSecs(m_offset.count());
 }
 
 void Clock::advance(Duration duration)
@@ -41,6 +41,7 @@ void Clock::advance(Duration duration)
 
 void Clock::freeze()
 {
+    m_frozenEpoch = currentDateTime().addMSecs(-now().count());
     m_offset = now();
     m_isFrozen = true;
     setAlarm();

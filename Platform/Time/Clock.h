@@ -51,6 +51,8 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     Duration m_offset{};
     bool m_isFrozen = false;
+    /// The date at which `now` was zero, so that the date of a frozen clock stands still too.
+    QDateTime m_frozenEpoch;
     double m_animationScale = 1;
 };
 
