@@ -1,0 +1,96 @@
+#include "KivoSdk/DesignSystem/AnimationView.h"
+#include "KivoSdk/DesignSystem/ImageView.h"
+#include "KivoSdk/DesignSystem/Label.h"
+#include "KivoSdk/Resources/SdkBundle.h"
+#include "Platform/Sound/Sound.h"
+#include "Platform/View/Opacity.h"
+#include "Tests/DesignSystem/KitTest.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace kivo::test {
+
+using AssetTest = KitTest;
+
+TEST_F(AssetTest, ColoursFollowTheHostLiveExceptWhereTheyAreForced)
+{
+    auto* following = add(new PanelView(Asset::Palette::white));
+    auto* forced = add(new PanelView(Asset::Palette::white));
+    following->setFixedHeight(20);
+    forced->setFixedHeight(20);
+    forceAppearance(forced, Appearance::light);
+
+    setHostAppearance(Appearance::dark);
+    const auto screen = customer.screenshot();
+    EXPECT_LT(screen.pixelColor(following->geometry().center()).lightness(), 64);
+    EXPECT_EQ(screen.pixelColor(forced->geometry().center()), Qt::white);
+    setHostAppearance(Appearance::light);
+}
+
+TEST_F(AssetTest, FadesNestAndMultiply)
+{
+    auto* outer = add(new View);
+    auto* inner = new PanelView(Asset::Palette::mainBlack);
+    place(inner, outer).pinEdges().height(20);
+    setOpacity(outer, 0.5);
+    setOpacity(inner, 0.5);
+    drainEvents();
+
+    const int expected =
+        (3 * Asset::Palette::grayDisabled.color(inner).red() + Asset::Palette::mainBlack.color(inner).red())
+        / 4;
+    EXPECT_NEAR(customer.screenshot().pixelColor(outer->geometry().center()).red(), expected, 3);
+}
+
+TEST_F(AssetTest, WhatTheBundleLacksDrawsNothing)
+{
+    const auto empty = customer.screenshot();
+    add(new ImageView({u"Image/missing"}))->setFixedHeight(20);
+    add(new Label({.font = {{u"Fonts/missing.otf", QFont::Normal}, 15}, .color = {u"Palette/missing"}},
+                  u"x"_s));
+    add(new AnimationView(u"Missing"_s))->play(AnimationView::Playback::loop);
+
+    EXPECT_EQ(customer.screenshot(), empty);
+}
+
+TEST_F(AssetTest, FacesComeFromTheBundleAndLeaveTheHostsFontAlone)
+{
+    const auto hostFont = QApplication::font();
+    FontFamily::registerAllCustomFonts();
+
+    for (const auto& face : FontFamily::allCustomFonts) {
+        const QFontInfo info(face.font(17));
+        EXPECT_TRUE(info.family().startsWith(u"Inter"));
+        EXPECT_EQ(info.weight(), face.weight);
+    }
+    EXPECT_EQ(QApplication::font(), hostFont);
+}
+
+TEST_F(AssetTest, AnAnimationPlayedOnceMovesAndThenStands)
+{
+    Clock::instance().freeze();
+    Clock::instance().setAnimationScale(1);
+    auto* animation = add(new AnimationView(u"Success"_s));
+    const auto first = customer.screenshot();
+
+    animation->play(AnimationView::Playback::once);
+    Clock::instance().advance(5s);
+    EXPECT_NE(customer.screenshot(), first);
+    EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST(Sound, TheBundlesSoundsDecodeAndRubbishDoesNot)
+{
+    for (const auto& name : {u"poz"_s, u"neg"_s, u"progress"_s}) {
+        const auto sound = Sound::decode(sdkBundle().resource(u"Sounds/%1.mp3"_s.arg(name)).value());
+        ASSERT_TRUE(sound);
+        EXPECT_GT(sound->samples.size(), static_cast<std::size_t>(sound->sampleRate * sound->channels / 2));
+    }
+    EXPECT_FALSE(Sound::decode("no sound"));
+}
+
+} // namespace kivo::test

@@ -1,0 +1,56 @@
+#include "Platform/Links/Links.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+
+TEST(Links, OpensOnlyWhatAHandlerTakes)
+{
+    const QUrl link(u"examplebank://pay?a=1"_s);
+    EXPECT_FALSE(links::open(link));
+    {
+        QList<QUrl> opened;
+        const links::SchemeHandler handler(u"ExampleBank"_s, [&](const QUrl& url) {
+            opened.append(url);
+            return opened.size() == 1;
+        });
+        EXPECT_TRUE(links::canOpen(link));
+        EXPECT_TRUE(links::open(link));
+        EXPECT_FALSE(links::open(link));
+        EXPECT_THAT(opened, testing::ElementsAre(link, link));
+    }
+    EXPECT_FALSE(links::canOpen(link));
+}
+
+TEST(Links, NeverOpensFilesOrScripts)
+{
+    for (const auto& text :
+         {u"file:///etc/passwd"_s, u"/etc/passwd"_s, u"data:text/html,x"_s, u"JavaScript:x()"_s}) {
+        const QUrl link(text);
+        const links::SchemeHandler eager(link.scheme(), [](const QUrl&) { return true; });
+        EXPECT_FALSE(links::open(link)) << text.toStdString();
+    }
+}
+
+TEST(Links, KnowsTheApplicationsThatTheDesktopHasRegistered)
+{
+    const QDir applications(QDir::homePath() + u"/.local/share/applications"_s);
+    applications.mkpath(u"."_s);
+    const auto write = [&](const QString& name, const char* content) {
+        QFile file(applications.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) > 0;
+    };
+    ASSERT_TRUE(write(u"bank.desktop"_s, "[Desktop Entry]\nType=Application\nName=Bank\nExec=true %u\n"));
+    ASSERT_TRUE(
+        write(u"mimeapps.list"_s, "[Default Applications]\nx-scheme-handler/desktopbank=bank.desktop\n"));
+
+    EXPECT_TRUE(links::canOpen(QUrl(u"desktopbank://pay"_s)));
+    EXPECT_FALSE(links::canOpen(QUrl(u"otherbank://pay"_s)));
+}
+
+} // namespace kivo::test
