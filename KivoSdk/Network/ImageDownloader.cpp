@@ -18,8 +18,8 @@ constexpr qsizetype cacheSize = 32 * 1024 * 1024;
 
 } // namespace
 
-ImageDownloader::ImageDownloader()
-    : m_client(makeHttpClient(Settings::current()))
+ImageDownloader::ImageDownloader(const Settings& settings)
+    : m_client(makeHttpClient(settings))
     , m_cachedImages(cacheSize)
 {
     Log::logObject(KWObjectState::start, typeid(ImageDownloader));
@@ -27,7 +27,7 @@ ImageDownloader::ImageDownloader()
 
 ImageDownloader& ImageDownloader::shared()
 {
-    static ImageDownloader downloader;
+    static ImageDownloader downloader(Settings::current());
     return downloader;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivoSdk/Resources/Settings.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Http/HttpClient.h"
 
@@ -23,6 +24,9 @@ public:
     /// The image is null when there is no picture to be had: show the placeholder.
     using Completion = std::function<void(const QImage&)>;
 
+    /// It must outlive its downloads, as the shared one does.
+    explicit ImageDownloader(const Settings& settings);
+
     static ImageDownloader& shared();
 
     /// Calls `completion` before it returns when the picture is cached or the address is no https URL, else
@@ -32,8 +36,6 @@ public:
                                               const QString& placeholderName, Completion completion);
 
 private:
-    ImageDownloader();
-
     /// The outcome when it takes no download: the cached picture, or a null image for an unusable address.
     std::optional<QImage> imageAtHand(const std::optional<QString>& urlString,
                                       const QString& placeholderName) const;

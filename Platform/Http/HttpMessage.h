@@ -47,7 +47,8 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     /// For the whole exchange, so that an answer which trickles in cannot hold a flow for ever.
     std::chrono::milliseconds timeout = std::chrono::seconds(20);
-    /// In bytes, after decompression.
+    /// Of the body, in bytes after decompression. Qt shows nothing of an answer's head, or of a body with
+    /// status 401 or 407, until it is complete: only the time-out bounds those.
     qint64 maximumAnswerSize = 2 * 1024 * 1024;
 };
 

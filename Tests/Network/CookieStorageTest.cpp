@@ -1,0 +1,141 @@
+#include "KivoSdk/Network/CookieStorage.h"
+
+#include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Models/AuthModel.h"
+#include "KivoSdk/Models/AuthRefreshModel.h"
+#include "KivoSdk/Network/Targets/AuthTarget.h"
+#include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Network/NetworkFixture.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+using namespace testing;
+
+namespace kivo::test {
+
+namespace {
+
+/// Set for the second process, which prints the cookies that it finds.
+constexpr auto restartVariable = "KIVO_TEST_RESTARTED_HOST";
+constexpr CookieType cookieTypes[] = {CookieType::idKey, CookieType::refreshData};
+
+DefaultCookieStorage makeStorage()
+{
+    return DefaultCookieStorage(std::make_shared<DefaultKeychainStorage>());
+}
+
+/// The paths of the files under `folder` that hold `secret`.
+QStringList filesHolding(const QByteArray& secret, const QString& folder)
+{
+    QStringList paths;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        if (QFile file(files.next()); file.open(QIODevice::ReadOnly) && file.readAll().contains(secret))
+            paths.append(file.fileName());
+    }
+    return paths;
+}
+
+using SavedSignIn = NetworkFixture;
+
+TEST_F(SavedSignIn, SurvivesARestartInTheKeyringAndInNoFile)
+{
+    if (qEnvironmentVariableIsSet(restartVariable)) {
+        for (const auto type : cookieTypes)
+            std::puts(makeStorage().cookie(type).value().toRawForm().constData());
+        return;
+    }
+
+    sandbox::PrivateKeyring keyring;
+    Log::setEnabled(true);
+    const auto issued = bank.issueRefreshCookies();
+    const HttpCookies presented{QNetworkCookie("X-Sdk-Id-Key", issued.idKey.c_str()),
+                                QNetworkCookie("X-Sdk-Refresh-Data", issued.refreshData.c_str())};
+    const auto session = await(network->request<AuthModel>(AuthTarget::getSessionId({.order = authInfo})));
+    const auto answer = await(network->requestWithCookies<AuthRefreshModel>(AuthTarget::auth(
+        {.sessionId = session.sessionId.value(), .resourceName = u"shop"_s, .authCookie = presented})));
+    Log::setEnabled(false);
+
+    HttpCookies saved;
+    for (const auto type : cookieTypes) {
+        const auto cookie = std::ranges::find(answer.cookies, cookieName(type), &QNetworkCookie::name);
+        ASSERT_NE(cookie, answer.cookies.end());
+        makeStorage().save(*cookie, type);
+        saved.append(*cookie);
+    }
+
+    keyring.restart();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(restartVariable, u"1"_s);
+    QProcess restarted;
+    restarted.setProcessEnvironment(environment);
+    restarted.start(
+        QCoreApplication::applicationFilePath(),
+        {u"--gtest_filter=SavedSignIn."_s + UnitTest::GetInstance()->current_test_info()->name()});
+    ASSERT_TRUE(restarted.waitForFinished(60'000));
+    const auto output = restarted.readAllStandardOutput().toStdString();
+
+    EXPECT_THAT(filesHolding("sdkAuth", QDir::homePath()), Not(IsEmpty())) << "The log is among the files";
+    for (const auto& cookie : saved) {
+        EXPECT_THAT(output, HasSubstr(cookie.toRawForm().toStdString()));
+        EXPECT_THAT(filesHolding(cookie.value(), QDir::homePath()), IsEmpty());
+        EXPECT_THAT(filesHolding(cookie.value(), keyring.path()), IsEmpty());
+    }
+}
+
+TEST(CookieStorage, ReplacesRemovesAndIgnoresWhatIsNoCookie)
+{
+    const sandbox::PrivateKeyring keyring;
+    auto storage = makeStorage();
+    const auto expired =
+        QNetworkCookie::parseCookies("a=2; Expires=Wed, 01 Jan 2020 00:00:00 GMT; Secure; SameSite=Lax")
+            .at(0);
+
+    storage.save(QNetworkCookie("a", "1"), CookieType::refreshData);
+    storage.save(expired, CookieType::refreshData);
+    EXPECT_EQ(storage.cookie(CookieType::refreshData), expired);
+
+    // The missing first cookie does not keep the second alive.
+    storage.removeCookies();
+    EXPECT_FALSE(storage.cookie(CookieType::refreshData));
+
+    for (const auto& item :
+         {"junk"_ba, R"({"version":0,"value":"1"})"_ba, R"({"version":0,"name":"a","value":"\r\n"})"_ba}) {
+        DefaultKeychainStorage().save(item, KeychainKey::cookieId);
+        EXPECT_FALSE(storage.cookie(CookieType::idKey)) << item.toStdString();
+    }
+}
+
+TEST_F(SavedSignIn, UnusableKeyringHoldsUpNeitherTheStorageNorARequest)
+{
+    const auto expectToCarryOn = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        auto storage = makeStorage();
+        storage.save(QNetworkCookie("a", "unsaved-secret"), CookieType::idKey);
+        EXPECT_FALSE(storage.cookie(CookieType::idKey));
+        storage.removeCookies();
+        EXPECT_LT(timer.elapsed(), 3 * Keychain::timeLimit.count());
+        EXPECT_THAT(filesHolding("unsaved-secret", QDir::homePath()), IsEmpty());
+
+        assembleServices(bankSettings());
+        EXPECT_NO_THROW(await(network->request<AuthModel>(AuthTarget::getSessionId({.order = authInfo}))));
+    };
+
+    expectToCarryOn();
+    sandbox::PrivateKeyring keyring;
+    keyring.lock();
+    expectToCarryOn();
+    keyring.restart();
+    keyring.freeze();
+    expectToCarryOn();
+    keyring.thaw();
+}
+
+} // namespace
+
+} // namespace kivo::test

@@ -1,0 +1,235 @@
+#include "Platform/Http/HttpClient.h"
+
+#include "Platform/Time/Clock.h"
+#include "Sandbox/Bank/Bank.h"
+#include "Tests/Support/Awaiting.h"
+
+#include <QFile>
+#include <QSslConfiguration>
+#include <QTcpServer>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace testing;
+
+namespace kivo::test {
+
+namespace {
+
+using Code = TransportError::Code;
+using sandbox::Endpoint;
+using sandbox::Fault;
+using sandbox::Host;
+using sandbox::TlsFlaw;
+
+class Https : public Test {
+protected:
+    static HttpRequest post(const std::string& host)
+    {
+        return {.url = QUrl(QString::fromStdString(host + "/sdk-gateway/v2/payOnline")),
+                .method = HTTPMethod::post,
+                .body = "{}"};
+    }
+
+    HttpRequest post() const { return post(bank.url()); }
+
+    static TransportError failureOf(Task<HttpResponse> sending)
+    {
+        try {
+            ADD_FAILURE() << "Answered with " << await(std::move(sending)).statusCode;
+        } catch (const TransportError& error) {
+            return error;
+        }
+        return {Code::unknown, {}};
+    }
+
+    void waitUntilHeld()
+    {
+        ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == 1; }));
+    }
+
+    sandbox::Bank bank;
+    std::vector<ServerTrust> decisions;
+    HttpClient client{{QByteArray::fromStdString(bank.authorityPem())},
+                      [this](const ServerTrust& trust) { decisions.push_back(trust); }};
+};
+
+TEST_F(Https, EveryStatusIsAnAnswerAndOneConnectionServesThemAll)
+{
+    for (const int status : {200, 400, 401, 403, 404, 500, 502}) {
+        bank.inject(Endpoint::payOnline, Fault::answer(status, "the body"));
+        const auto response = await(client.send(post()));
+        EXPECT_EQ(response.statusCode, status);
+        EXPECT_EQ(response.body, "the body") << status;
+    }
+    EXPECT_EQ(bank.connections(), 1);
+}
+
+TEST_F(Https, DroppedRequestArrivesOnceOnAFreshAndOnAReusedConnection)
+{
+    auto withoutBody = post();
+    withoutBody.body.reset();
+    auto get = withoutBody;
+    get.method = HTTPMethod::get;
+
+    for (const auto& request : {post(), withoutBody, get}) {
+        for (const bool isReused : {false, true}) {
+            SCOPED_TRACE(Message() << "reused " << isReused << ", body " << request.body.has_value());
+            if (isReused)
+                await(client.send(request));
+            const int connectionsBefore = bank.connections();
+            bank.clearRequests();
+            bank.inject(Host::gateway, Fault::drop().always());
+
+            const auto error = failureOf(client.send(request));
+
+            EXPECT_EQ(error.code, Code::networkConnectionLost);
+            EXPECT_TRUE(error.mayHaveReachedServer);
+            EXPECT_THAT(bank.requests(), SizeIs(1));
+            if (isReused)
+                EXPECT_EQ(bank.connections(), connectionsBefore);
+            bank.clearFaults();
+        }
+    }
+}
+
+TEST_F(Https, FlawedTlsIsRefusedBeforeAnyByteOfTheRequest)
+{
+    // Not even a careless host application can switch the checks off.
+    auto careless = QSslConfiguration::defaultConfiguration();
+    careless.setPeerVerifyMode(QSslSocket::VerifyNone);
+    careless.setProtocol(QSsl::AnyProtocol);
+    QSslConfiguration::setDefaultConfiguration(careless);
+
+    const std::pair<TlsFlaw, Code> cases[] = {
+        {TlsFlaw::expired, Code::serverCertificateHasBadDate},
+        {TlsFlaw::selfSigned, Code::serverCertificateUntrusted},
+        {TlsFlaw::wrongHost, Code::serverCertificateUntrusted},
+        {TlsFlaw::untrusted, Code::serverCertificateUntrusted},
+        {TlsFlaw::tls11Only, Code::secureConnectionFailed},
+    };
+    for (const auto& [flaw, code] : cases) {
+        SCOPED_TRACE(static_cast<int>(flaw));
+        const auto error = failureOf(client.send(post(bank.startFlawedServer(flaw))));
+        EXPECT_EQ(error.code, code);
+        EXPECT_FALSE(error.mayHaveReachedServer);
+    }
+    EXPECT_EQ(bank.bytesReceived(Host::flawed), 0u);
+    EXPECT_THAT(decisions, AllOf(SizeIs(4), Each(Field(&ServerTrust::isTrusted, false)),
+                                 Each(Field(&ServerTrust::subjects, Not(IsEmpty())))));
+
+    await(client.send(post(bank.startFlawedServer(TlsFlaw::none))));
+    EXPECT_GT(bank.bytesReceived(Host::flawed), 0u);
+    EXPECT_TRUE(decisions.back().isTrusted);
+}
+
+TEST_F(Https, TimeOutTellsAHeldRequestFromAHandshakeThatNeverEnded)
+{
+    Clock::instance().freeze();
+    bank.inject(Endpoint::payOnline, Fault::hang());
+    auto held = client.send(post());
+    waitUntilHeld();
+    Clock::instance().advance(19999ms);
+    drainEvents();
+    EXPECT_FALSE(held.isReady());
+    Clock::instance().advance(1ms);
+    EXPECT_THAT(failureOf(std::move(held)), AllOf(Field(&TransportError::code, Code::timedOut),
+                                                  Field(&TransportError::mayHaveReachedServer, true)));
+
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    auto stuck = client.send(post("https://127.0.0.1:" + std::to_string(mute.serverPort())));
+    ASSERT_TRUE(waitUntil([&] { return mute.hasPendingConnections(); }));
+    Clock::instance().advance(20s);
+    EXPECT_THAT(failureOf(std::move(stuck)), AllOf(Field(&TransportError::code, Code::timedOut),
+                                                   Field(&TransportError::mayHaveReachedServer, false)));
+}
+
+TEST_F(Https, UnfinishedAnswersAreFailures)
+{
+    bank.inject(Endpoint::payOnline, Fault::cutShort());
+    EXPECT_EQ(failureOf(client.send(post())).code, Code::networkConnectionLost);
+
+    bank.inject(Endpoint::payOnline, Fault::endless());
+    const auto error = failureOf(client.send(post()));
+    EXPECT_EQ(error.code, Code::answerTooLarge);
+    EXPECT_TRUE(error.mayHaveReachedServer);
+}
+
+TEST_F(Https, UnsafeOrUndeliverableRequestsNeverLeave)
+{
+    auto plain = post();
+    plain.url.setScheme(u"http"_s);
+    auto injected = post();
+    injected.headers[u"orderID"_s] = u"1\r\nAuthorization: other"_s;
+
+    const std::pair<HttpRequest, Code> cases[] = {
+        {plain, Code::unsupportedUrl},
+        {HttpRequest(), Code::unsupportedUrl},
+        {injected, Code::invalidRequest},
+        {post("https://127.0.0.1:1"), Code::cannotConnectToHost},
+        {{.url = QUrl(u"https://127.0.0.1:1"_s)}, Code::cannotConnectToHost},
+    };
+    for (const auto& [request, code] : cases) {
+        const auto error = failureOf(client.send(request));
+        EXPECT_EQ(error.code, code);
+        EXPECT_FALSE(error.mayHaveReachedServer);
+    }
+    EXPECT_EQ(bank.connections(), 0);
+}
+
+TEST_F(Https, FollowsNoRedirectAndKeepsNoCookie)
+{
+    auto redirect = Fault::redirect(bank.url(Host::pictures) + "/bank.svg");
+    redirect.replacement->headers.emplace("Set-Cookie", "a=1; Expires=Wed, 01 Jan 2098 00:00:00 GMT");
+    redirect.replacement->headers.emplace("Set-Cookie", "b=2");
+    bank.inject(Endpoint::payOnline, redirect);
+
+    const auto response = await(client.send(post()));
+    await(client.send(post()));
+
+    EXPECT_EQ(response.statusCode / 100, 3);
+    EXPECT_EQ(response.cookie("a").value().value(), "1");
+    EXPECT_EQ(response.cookie("b").value().value(), "2");
+    EXPECT_THAT(bank.requests(Host::pictures), IsEmpty());
+    EXPECT_EQ(bank.requests().back().header("Cookie"), "");
+}
+
+TEST_F(Https, EndedScopeAbortsWhatIsUnderWayAndSendsNothingMore)
+{
+    bank.inject(Endpoint::payOnline, Fault::hang());
+    const auto scope = Scope::begin();
+    auto held = client.send(post());
+    waitUntilHeld();
+    auto begun = client.send(post());
+    scope->end();
+
+    EXPECT_THROW(await(std::move(held)), Cancelled);
+    EXPECT_THROW(await(std::move(begun)), Cancelled);
+    EXPECT_THROW(await(client.send(post())), Cancelled);
+
+    // By the time that a later request is answered, a stray one would have arrived.
+    await(client.send(post(), Scope::unbounded()));
+    EXPECT_THAT(bank.requests(), SizeIs(2));
+}
+
+TEST(HttpClient, LoadsNoTlsStackBeforeItsFirstRequest)
+{
+    const auto isLoaded = [] {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("opensslbackend");
+    };
+    if (isLoaded())
+        GTEST_SKIP() << "An earlier test of this process has loaded it";
+
+    HttpClient client({"an anchor"});
+    EXPECT_FALSE(isLoaded());
+    EXPECT_THROW(await(client.send({.url = QUrl(u"https://127.0.0.1:1"_s)})), TransportError);
+    EXPECT_TRUE(isLoaded());
+}
+
+} // namespace
+
+} // namespace kivo::test
