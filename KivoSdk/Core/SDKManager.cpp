@@ -8,4 +8,9 @@ void SDKManager::closeWithError(const SDKError& error)
     closeSdk();
 }
 
+void SDKManager::closeSdkAfterAnswer()
+{
+    startTask([this]() -> Task<> { co_return closeSdk(); });
+}
+
 } // namespace kivo

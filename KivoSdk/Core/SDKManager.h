@@ -50,6 +50,7 @@ public:
     /// Begins the payment's scope. Nothing of an earlier payment is left by then.
     virtual void open(PaymentOrder order, Completion completion) = 0;
     virtual void setSurface(std::shared_ptr<PaymentSurface> surface) = 0;
+    virtual PaymentSurface* surface() const = 0;
 
     /// No value while no payment is open.
     virtual std::optional<AuthInfo> authInfo() const = 0;
@@ -73,6 +74,9 @@ public:
     /// merchant hears the result, else the error, else `cancelled`. Further calls do nothing.
     virtual void closeSdk() = 0;
     void closeWithError(const SDKError& error);
+
+    /// For a screen that answers its caller and ends the payment: the caller first gets its turn to say why.
+    void closeSdkAfterAnswer();
 
     /// Every request on which the bank may take money goes through here.
     ///

@@ -29,6 +29,12 @@ void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QBr
         drawRounded(painter, rect, radius, Qt::NoPen, brush);
 }
 
+void fillBadge(QPainter& painter, const QRectF& rect, const QColor& color)
+{
+    fillRounded(painter, rect, 8, color);
+    fillRounded(painter, QRectF(rect.topLeft(), rect.size() / 2), 2, color);
+}
+
 void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width)
 {
     const double inset = width / 2;

@@ -31,7 +31,7 @@ public:
     static KivoMethod withBankInvoiceId();
     /// Offers the customer's loyalty points in place of instalments.
     static KivoMethod withBonuses();
-    /// Takes the same steps as `default_`; the bank tells the two apart only in its analytics.
+    /// Takes the same steps as `default_`, a saved sign-in included. `Kivo::logout` forgets that.
     static KivoMethod withoutRefresh();
     /// Opens with instalments selected.
     static KivoMethod withPartPay();

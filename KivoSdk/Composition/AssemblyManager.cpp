@@ -1,0 +1,74 @@
+#include "KivoSdk/Composition/AssemblyManager.h"
+
+#include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
+#include "KivoSdk/Composition/RouteMaps/DefaultChallengeRouteMap.h"
+#include "KivoSdk/Composition/RouteMaps/DefaultPaymentRouteMap.h"
+#include "KivoSdk/Composition/RouteMaps/DefaultSDKRouteMap.h"
+#include "KivoSdk/Core/DefaultSDKManager.h"
+#include "KivoSdk/Core/LocationManager.h"
+#include "KivoSdk/Core/SetupManager.h"
+#include "KivoSdk/Core/VersionControlManager.h"
+#include "KivoSdk/Network/BaseRequestManager.h"
+#include "KivoSdk/Network/CookieStorage.h"
+#include "KivoSdk/Network/DefaultNetworkService.h"
+#include "KivoSdk/Network/EnvironmentManager.h"
+#include "KivoSdk/Network/HostManager.h"
+#include "KivoSdk/Network/NetworkConnectionManager.h"
+#include "KivoSdk/Network/RemoteConfigService.h"
+#include "KivoSdk/Presentation/Alert/AlertService.h"
+#include "KivoSdk/Services/BankAppManager/BankAppManager.h"
+
+namespace kivo {
+
+namespace {
+
+/// An assembly that builds at once must come after those of its dependencies.
+template<std::derived_from<Assembly> Next>
+void add(LocatorService& locator)
+{
+    Next().registerIn(locator);
+}
+
+} // namespace
+
+void AssemblyManager::registerStorageServices(LocatorService& locator)
+{
+    add<KeychainStorageAssembly>(locator);
+    add<CookieStorageAssembly>(locator);
+}
+
+void AssemblyManager::registerStartAssemblies(LocatorService& locator)
+{
+    add<NetworkConnectionManagerAssembly>(locator);
+    add<AuthManagerAssembly>(locator);
+    add<LocalSessionIdentifierServiceAssembly>(locator);
+    add<FeatureToggleServiceAssembly>(locator);
+    add<AnalyticsServiceAssembly>(locator);
+    add<SDKManagerAssembly>(locator);
+    add<SetupManagerAssembly>(locator);
+    add<VersionControlManagerAssembly>(locator);
+    add<AnalyticsServiceManager>(locator);
+    add<EnvironmentManagerAssembly>(locator);
+    add<HostManagerAssembly>(locator);
+    add<BankAppManagerAssembly>(locator);
+    add<BaseRequestManagerAssembly>(locator);
+    add<NetworkServiceAssembly>(locator);
+    add<RemoteConfigServiceAssembly>(locator);
+}
+
+void AssemblyManager::registerRouteMaps(LocatorService& locator)
+{
+    add<SDKRouteMapAssembly>(locator);
+    add<AuthRouteMapAssembly>(locator);
+    add<ChallengeRouteMapAssembly>(locator);
+    add<PaymentRouteMapAssembly>(locator);
+}
+
+void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
+{
+    add<AlertServiceAssembly>(locator);
+    add<LocationManagerAssembly>(locator);
+}
+
+} // namespace kivo

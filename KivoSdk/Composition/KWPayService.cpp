@@ -1,0 +1,163 @@
+#include "KivoSdk/Composition/KWPayService.h"
+
+#include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Composition/AssemblyManager.h"
+#include "KivoSdk/Core/BuildSettings.h"
+#include "KivoSdk/Core/SetupManager.h"
+#include "KivoSdk/DesignSystem/Fonts.h"
+#include "KivoSdk/Logging/LogService.h"
+#include "KivoSdk/Network/CookieStorage.h"
+#include "KivoSdk/Network/EnvironmentManager.h"
+#include "KivoSdk/Network/NetworkService.h"
+#include "KivoSdk/Network/Targets/RejectTarget.h"
+#include "KivoSdk/Presentation/RootVC.h"
+#include "KivoSdk/Presentation/SDKRouteMap.h"
+#include "Platform/Time/Clock.h"
+
+#include <utility>
+
+namespace kivo {
+
+namespace {
+
+/// Never destroyed: by the time statics are, the application that its services need has gone.
+KWPayService* payService = nullptr;
+
+PaymentOutcome refusal(const QString& message)
+{
+    return {.state = KivoState::error, .description = message};
+}
+
+AnlyticsViewName topViewName(const SDKManager& sdkManager)
+{
+    const auto* root = RootVC::of(sdkManager);
+    const auto* sheet = root ? root->topSheet() : nullptr;
+    return sheet ? sheet->topScreen()->analyticsName() : AnlyticsViewName::None;
+}
+
+} // namespace
+
+KWPayService* KWPayService::instance()
+{
+    return payService;
+}
+
+KWPayService& KWPayService::create()
+{
+    if (!payService)
+        payService = new KWPayService;
+    return *payService;
+}
+
+void KWPayService::setup(const KivoOptions& options)
+{
+    if (m_inProgress) {
+        m_postponedSetup = options;
+        return;
+    }
+
+    Log::startSession(Clock::instance().currentDateTime());
+    FontFamily::registerAllCustomFonts();
+
+    m_locator.registerInstance<LogService>(std::make_shared<DefaultLogService>());
+    BuildSettingsAssembly().registerIn(m_locator);
+    AssemblyManager::registerStorageServices(m_locator);
+    AssemblyManager::registerStartAssemblies(m_locator);
+    AssemblyManager::registerRouteMaps(m_locator);
+
+    applyOptions(options);
+    connectSdkManager();
+}
+
+void KWPayService::applyOptions(const KivoOptions& options)
+{
+    m_locator.resolve<SetupManager>()->resultViewNeeded = options.resultViewNeeded;
+    m_locator.resolve<LogService>()->setup(options.environment);
+    m_locator.resolve<EnvironmentManager>()->setEnvironment(options.environment);
+
+    const auto authManager = m_locator.resolve<AuthManager>();
+    authManager->bnplMerchEnabled = options.bnplPlan;
+    authManager->tavroBonusesEnabled = options.tavroBonuses;
+}
+
+void KWPayService::connectSdkManager()
+{
+    const auto sdkManager = m_locator.resolve<SDKManager>();
+    QObject::connect(sdkManager.get(), &SDKManager::closing, sdkManager.get(),
+                     [this](const PaymentOutcome& outcome) { sendStatusReport(outcome); });
+    QObject::connect(sdkManager.get(), &SDKManager::closed, sdkManager.get(),
+                     [this] { m_locator.resolve<AnalyticsService>()->finishSession(); });
+    setTopViewNameSource([this] { return topViewName(*m_locator.resolve<SDKManager>()); });
+}
+
+void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completion completion)
+{
+    if (const auto& problem = Settings::current().problem)
+        return completion(refusal(*problem));
+    if (call.earlyRefusal)
+        return completion(refusal(*call.earlyRefusal));
+    if (std::exchange(m_inProgress, true))
+        return;
+
+    // Cleared before the merchant hears, who may well pay again from inside the completion.
+    auto finish = [this, completion = std::move(completion)](const PaymentOutcome& outcome) {
+        becomeIdle();
+        completion(outcome);
+    };
+
+    AssemblyManager::registerSessionAssemblies(m_locator);
+    m_locator.resolve<AnalyticsService>()->config();
+    const auto analytics = m_locator.resolve<AnalyticsManager>();
+    analytics->sendEvent(call.startEvent, AnlyticsViewName::None, call.startParameters);
+    if (call.lateRefusal)
+        return finish(refusal(*call.lateRefusal));
+
+    openPayment(view, call, std::move(finish));
+    if (call.endEvent)
+        analytics->sendEvent(*call.endEvent, AnlyticsViewName::None);
+}
+
+void KWPayService::openPayment(QWidget* view, const PayCall& call, SDKManager::Completion completion)
+{
+    const auto sdkManager = m_locator.resolve<SDKManager>();
+    sdkManager->open(call.order, std::move(completion));
+
+    // From here on the manager owes the merchant the answer, so no failure may pass it by.
+    try {
+        const auto root = std::make_shared<RootVC>(sdkManager, m_locator.resolve<SDKRouteMap>());
+        sdkManager->setSurface(root);
+        if (!root->show(view))
+            sdkManager->closeWithError(SDKError(ErrorCode::system));
+    } catch (const std::exception& error) {
+        sdkManager->closeWithError(SDKError::wrapping(error));
+    }
+}
+
+void KWPayService::becomeIdle()
+{
+    m_inProgress = false;
+    if (const auto options = std::exchange(m_postponedSetup, std::nullopt))
+        setup(*options);
+}
+
+void KWPayService::sendStatusReport(const PaymentOutcome& outcome)
+{
+    const auto& sessionId = m_locator.resolve<AuthManager>()->sessionId;
+    const bool isPartPay = m_locator.resolve<SDKManager>()->payStrategy() == PayStrategy::partPay;
+    if (outcome.state == KivoState::cancelled && isPartPay && sessionId)
+        m_locator.resolve<NetworkService>()->sendFarewell(RejectTarget::stausReport(*sessionId));
+}
+
+void KWPayService::handleBankAppURL(const QUrl& /*url*/)
+{
+    if (!m_inProgress)
+        return;
+}
+
+void KWPayService::logout()
+{
+    AssemblyManager::registerStorageServices(m_locator);
+    m_locator.resolve<CookieStorage>()->removeCookies();
+}
+
+} // namespace kivo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "KivoSdk/Composition/PayCall.h"
+#include "KivoSdk/Core/LocatorService.h"
+#include "KivoSdk/Public/Kivo.h"
+
+#include <optional>
+
+namespace kivo {
+
+/// Stands behind the facade for the life of the process: owns the services, and admits one payment at a time.
+class KWPayService final {
+public:
+    /// Null before the first `Kivo::setup`.
+    static KWPayService* instance();
+    static KWPayService& create();
+
+    LocatorService& locator() { return m_locator; }
+
+    /// Builds the services anew. While a payment is open that waits for its end, since it is using them.
+    void setup(const KivoOptions& options);
+
+    /// Calls `completion` exactly once, unless another payment is open and the call is not refused early.
+    void pay(QWidget* view, const PayCall& call, SDKManager::Completion completion);
+
+    void handleBankAppURL(const QUrl& url);
+    void logout();
+
+private:
+    KWPayService() = default;
+
+    void applyOptions(const KivoOptions& options);
+    void connectSdkManager();
+    void openPayment(QWidget* view, const PayCall& call, SDKManager::Completion completion);
+    void becomeIdle();
+    void sendStatusReport(const PaymentOutcome& outcome);
+
+    DefaultLocatorService m_locator;
+    bool m_inProgress = false;
+    std::optional<KivoOptions> m_postponedSetup;
+};
+
+} // namespace kivo

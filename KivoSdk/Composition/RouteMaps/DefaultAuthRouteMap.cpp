@@ -1,0 +1,80 @@
+#include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
+
+#include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Presentation/FakeViewController.h"
+
+namespace kivo {
+
+DefaultAuthRouteMap::DefaultAuthRouteMap(LocatorService& locator)
+    : m_locator(locator)
+{
+}
+
+Task<> DefaultAuthRouteMap::presentBankAppPicker(const Transition&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+Task<> DefaultAuthRouteMap::presentOTP(const Transition&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition&, PhoneNumberAuthState)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Transition&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+Task<PaymentTool> DefaultAuthRouteMap::presentCards(const Transition&, std::vector<PaymentTool>, qint64)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+Task<> DefaultAuthRouteMap::presentFakeScreen(const Transition& transition)
+{
+    return transition.openAndWait(
+        [](Answer<> done) { return std::make_unique<FakeViewController>(std::move(done)); });
+}
+
+void DefaultAuthRouteMap::presentWebAuth(const Transition&, std::function<void()>)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentThreeDS(const Transition&, const QString&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition&, std::function<void()>,
+                                                   std::function<void()>)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentHelper(const Transition&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentPaymentMaster(const Transition&, PaymentVCMode)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentAuthByLogout(const Transition&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+void DefaultAuthRouteMap::presentWebView(const Transition&, const QString&)
+{
+    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+}
+
+} // namespace kivo

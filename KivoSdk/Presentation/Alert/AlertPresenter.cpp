@@ -1,0 +1,50 @@
+#include "KivoSdk/Presentation/Alert/AlertPresenter.h"
+
+#include "KivoSdk/Presentation/Alert/AlertVC.h"
+#include "KivoSdk/Resources/SdkBundle.h"
+#include "Platform/Async/Delay.h"
+#include "Platform/Sound/Sound.h"
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+AlertPresenter::AlertPresenter(AlertViewModel model, QString localSessionId, Answer<AlertResult> answer,
+                               std::shared_ptr<SDKManager> sdkManager)
+    : m_model(std::move(model))
+    , m_localSessionId(std::move(localSessionId))
+    , m_answer(std::move(answer))
+    , m_sdkManager(std::move(sdkManager))
+{
+}
+
+void AlertPresenter::viewDidLoad(AlertVC* view)
+{
+    m_view = view;
+    startTask(shared_from_this(), &AlertPresenter::giveFeedback);
+}
+
+Task<> AlertPresenter::giveFeedback()
+{
+    co_await sleepFor(250ms);
+    if (const auto sound = sdkBundle().resource(u"Sounds/"_s + m_model.sound()))
+        playSound(*sound);
+}
+
+void AlertPresenter::didTap(const AlertButtonModel& button)
+{
+    if (std::exchange(m_wasTapped, true))
+        return;
+
+    if (m_model.isFailure() && button.neededResult == AlertResult::approve) {
+        m_view->leave([answer = m_answer] { answer(AlertResult::approve); });
+        return;
+    }
+
+    m_answer(AlertResult::cancel);
+    if (button.action == AlertButtonModel::Action::closeSdk)
+        m_sdkManager->closeSdkAfterAnswer();
+}
+
+} // namespace kivo

@@ -1,0 +1,28 @@
+#include "KivoSdk/Presentation/UrlOpenable.h"
+
+#include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Logging/Masking.h"
+#include "Platform/Links/Links.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+bool openUrl(const QUrl& url)
+{
+    Log::log(DebugLogLevel::lifeCycle, u"🛠 Open url: "_s + Log::maskedUrl(url));
+    return links::open(url);
+}
+
+std::optional<QUrl> joinedLink(const QString& configuredLink, const QString& serverText)
+{
+    const QUrl configured(configuredLink);
+    const QUrl joined(configuredLink + serverText);
+    const bool keepsScheme = !configured.scheme().isEmpty() && joined.scheme() == configured.scheme();
+    const bool keepsHost = configured.host().isEmpty() || joined.authority() == configured.authority();
+    if (!joined.isValid() || !keepsScheme || !keepsHost)
+        return std::nullopt;
+    return joined;
+}
+
+} // namespace kivo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace kivo {
+
+/// Logs the link and hands it to the system. True only when an application took it.
+bool openUrl(const QUrl& url);
+
+/// A configured link followed by a text from the server. No value when the result is no URL, or when the text
+/// would take it to another scheme or host than the configured link's own.
+std::optional<QUrl> joinedLink(const QString& configuredLink, const QString& serverText);
+
+} // namespace kivo
