@@ -114,6 +114,10 @@ TEST_F(ControlsTest, TheTextFieldKeepsToItsLengthAndDropsItsErrorAtAnEdit)
     customer.type(codeField, u"abcd"_s);
     EXPECT_EQ(events.last(), u"abc"_s);
     EXPECT_FALSE(customer.sees(u"Wrong"_s));
+
+    events.clear();
+    delete field;
+    EXPECT_THAT(events, testing::IsEmpty());
 }
 
 TEST(LinkedText, TakesTheMarkupOutAndKeepsEveryAddressWhole)

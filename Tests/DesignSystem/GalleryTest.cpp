@@ -112,8 +112,9 @@ TEST_F(Gallery, EveryControlHasANameAndARole)
 {
     customer.tabTo(u"Оплатить"_s);
     customer.press(Qt::Key_Tab);
-    picture->setImageFrom(u"https://127.0.0.1:1/card.png"_s);
+    picture->setImageFrom(u"https://127.0.0.1:1/card.png"_s, Asset::Image::stockCard);
     saveScreenshots(&stage, u"gallery"_s);
+    ASSERT_TRUE(waitUntil([&] { return !picture->isShimmering(); }));
 
     for (auto* widget : stage.findChildren<QWidget*>()) {
         if (!widget->isVisible() || (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy())

@@ -5,6 +5,7 @@
 #include "KivoSdk/DesignSystem/DefaultButton.h"
 #include "KivoSdk/DesignSystem/DefaultSwitch.h"
 #include "KivoSdk/DesignSystem/RemoteImageView.h"
+#include "Platform/View/Focus.h"
 #include "Platform/View/PanGesture.h"
 #include "Tests/DesignSystem/KitTest.h"
 
@@ -63,6 +64,22 @@ TEST_F(ListsTest, ADragScrollsWithoutChoosingAndAtTheTopIsLeftToTheSheet)
     EXPECT_THAT(swipes, ElementsAre(50));
     EXPECT_EQ(table->widget()->y(), -80);
     EXPECT_THAT(chosen, testing::IsEmpty());
+}
+
+TEST_F(ListsTest, TheFocusReachesRowsThatCameLateWhereTheirTableStands)
+{
+    auto* table = add(new ContentTableView);
+    add(new DefaultButton(DefaultButtonAppearance::clear, u"Back"_s, [&] { chosen.push_back(-1); }));
+    const auto rows = makeRows(3);
+    rows[1]->setEnabled(false);
+    table->setRows(rows);
+
+    using enum FocusDirection;
+    for (const auto direction : {forward, forward, forward, forward, backward}) {
+        moveFocusWithin(&stage, direction);
+        customer.press(Qt::Key_Return);
+    }
+    EXPECT_THAT(chosen, ElementsAre(0, 2, -1, 0, -1));
 }
 
 TEST_F(ListsTest, APagedRowComesToRestOnAPageByDragOrKey)
