@@ -18,6 +18,12 @@
 #include "KivoSdk/Network/RemoteConfigService.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
+#include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
+#include "KivoSdk/Services/PartPayService/PartPayService.h"
+#include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
+#include "KivoSdk/Services/PaymentTerms/PaymentTerms.h"
+#include "KivoSdk/Services/TavroBonusesManager/TavroBonusesManager.h"
+#include "KivoSdk/Services/UserService/UserService.h"
 
 namespace kivo {
 
@@ -52,6 +58,7 @@ void AssemblyManager::registerStartAssemblies(LocatorService& locator)
     add<EnvironmentManagerAssembly>(locator);
     add<HostManagerAssembly>(locator);
     add<BankAppManagerAssembly>(locator);
+    add<HelperConfigManagerAssembly>(locator);
     add<BaseRequestManagerAssembly>(locator);
     add<NetworkServiceAssembly>(locator);
     add<RemoteConfigServiceAssembly>(locator);
@@ -68,7 +75,12 @@ void AssemblyManager::registerRouteMaps(LocatorService& locator)
 void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
 {
     add<AlertServiceAssembly>(locator);
+    add<UserServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
+    add<PartPayServiceAssembly>(locator);
+    add<PayAmountValidationManagerAssembly>(locator);
+    add<TavroBonusesManagerAssembly>(locator);
+    add<PaymentTermsAssembly>(locator);
 }
 
 } // namespace kivo

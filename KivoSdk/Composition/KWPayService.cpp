@@ -12,6 +12,8 @@
 #include "KivoSdk/Network/Targets/RejectTarget.h"
 #include "KivoSdk/Presentation/RootVC.h"
 #include "KivoSdk/Presentation/SDKRouteMap.h"
+#include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
+#include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "Platform/Time/Clock.h"
 
 #include <utility>
@@ -78,6 +80,11 @@ void KWPayService::applyOptions(const KivoOptions& options)
     const auto authManager = m_locator.resolve<AuthManager>();
     authManager->bnplMerchEnabled = options.bnplPlan;
     authManager->tavroBonusesEnabled = options.tavroBonuses;
+
+    const auto helperConfigManager = m_locator.resolve<HelperConfigManager>();
+    helperConfigManager->setConfig(options.helperConfig);
+    if (!options.helpers)
+        helperConfigManager->turnHelpersOff();
 }
 
 void KWPayService::connectSdkManager()
@@ -124,6 +131,9 @@ void KWPayService::openPayment(QWidget* view, const PayCall& call, SDKManager::C
 
     // From here on the manager owes the merchant the answer, so no failure may pass it by.
     try {
+        if (call.order.strategy == PayStrategy::partPay)
+            m_locator.resolve<PartPayService>()->setBnplplanSelected(true);
+
         const auto root = std::make_shared<RootVC>(sdkManager, m_locator.resolve<SDKRouteMap>());
         sdkManager->setSurface(root);
         if (!root->show(view))
