@@ -66,6 +66,15 @@ inline constexpr LocalizedText<> deprecated{table, u"deprecated", u"Не пол�
 inline constexpr LocalizedText<1> subtitle{table, u"subtitle", u"Разрешите «%@» открыть приложение"};
 }
 
+namespace Biometrics {
+inline constexpr QStringView table = u"Biometrics";
+inline constexpr LocalizedText<> instruction{table, u"instruction",
+    u"Приложите палец к сканеру отпечатков,\nчтобы подтвердить, что это вы"};
+inline constexpr LocalizedText<> reason{table, u"reason", u"Reason"};
+inline constexpr LocalizedText<> retryInstruction{table, u"retryInstruction",
+    u"Не получилось распознать отпечаток.\nПриложите палец ещё раз"};
+}
+
 namespace Bonuses {
 inline constexpr QStringView table = u"Bonuses";
 inline constexpr LocalizedText<> tavroBonusMore{table, u"tavro.bonus.more", u"бонусов"};

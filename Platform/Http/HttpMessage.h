@@ -14,11 +14,17 @@
 
 namespace kivo {
 
-enum class HTTPMethod { get, post };
+enum class HTTPMethod { get, post, put, delete_, head };
 
 constexpr auto rawValues(HTTPMethod)
 {
-    return std::to_array<RawValue<HTTPMethod>>({{HTTPMethod::get, u"GET"}, {HTTPMethod::post, u"POST"}});
+    return std::to_array<RawValue<HTTPMethod>>({
+        {HTTPMethod::get, u"GET"},
+        {HTTPMethod::post, u"POST"},
+        {HTTPMethod::put, u"PUT"},
+        {HTTPMethod::delete_, u"DELETE"},
+        {HTTPMethod::head, u"HEAD"},
+    });
 }
 
 struct HeaderNameOrder {

@@ -29,6 +29,8 @@ const SchemeHandler* handlerOf(const QUrl& url)
     return found == handlers().end() ? nullptr : *found;
 }
 
+} // namespace
+
 bool systemHandles(const QString& scheme)
 {
     GAppInfo* application = g_app_info_get_default_for_uri_scheme(scheme.toUtf8().constData());
@@ -37,8 +39,6 @@ bool systemHandles(const QString& scheme)
     g_object_unref(application);
     return true;
 }
-
-} // namespace
 
 bool canOpen(const QUrl& url)
 {

@@ -7,6 +7,9 @@
 
 namespace kivo::links {
 
+/// Whether an installed application has registered `scheme`. Unlike the rest, it may be asked on any thread.
+bool systemHandles(const QString& scheme);
+
 /// Whether an application handles the link's scheme. Never for a link that could open a local file or run a
 /// script.
 bool canOpen(const QUrl& url);

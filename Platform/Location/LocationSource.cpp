@@ -35,6 +35,11 @@ void publish(LocationStatus status)
 
 } // namespace
 
+LocationSource::LocationSource(Accuracy accuracy)
+    : m_accuracy(accuracy)
+{
+}
+
 void LocationSource::requestUpdate()
 {
     const auto request = [this] {
@@ -68,7 +73,9 @@ void LocationSource::connectToService()
         return;
     }
 
-    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
+    m_source->setPreferredPositioningMethods(m_accuracy == Accuracy::best
+                                                 ? QGeoPositionInfoSource::AllPositioningMethods
+                                                 : QGeoPositionInfoSource::NonSatellitePositioningMethods);
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [](const QGeoPositionInfo& position) {
         publish({Authorization::authorized, position});
     });

@@ -17,10 +17,14 @@ struct LocationStatus {
     std::optional<QGeoPositionInfo> position;
 };
 
-/// The system's location service, at the coarse accuracy that needs no satellites. Nobody waits for it: a
-/// position shows in `status` once it has come.
+/// The system's location service. Nobody waits for it: a position shows in `status` once it has come.
 class LocationSource final : public QObject {
 public:
+    /// A coarse position needs no satellites.
+    enum class Accuracy { coarse, best };
+
+    explicit LocationSource(Accuracy accuracy = Accuracy::coarse);
+
     /// Asks for one position, in the next turn. The system asks the user for permission the first time.
     /// GUI thread only.
     void requestUpdate();
@@ -31,6 +35,7 @@ public:
 private:
     void connectToService();
 
+    Accuracy m_accuracy;
     QGeoPositionInfoSource* m_source = nullptr;
 };
 

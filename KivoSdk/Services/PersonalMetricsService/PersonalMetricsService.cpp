@@ -1,0 +1,59 @@
+#include "KivoSdk/Services/PersonalMetricsService/PersonalMetricsService.h"
+
+#include "Fingerprint/FPSDKFactory.h"
+#include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Resources/L10n.h"
+#include "KivoSdk/Resources/Settings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+std::shared_ptr<FPConfiguration> collectorConfiguration()
+{
+    return std::make_shared<FPConfiguration>(FPConfiguration{
+        .cachingTime = std::chrono::seconds(20),
+        .keyForHMACHash = Settings::current().fingerprintSigningKey,
+    });
+}
+
+} // namespace
+
+DefaultPersonalMetricsService::DefaultPersonalMetricsService(std::shared_ptr<AnalyticsManager> analytics,
+                                                             std::shared_ptr<NetworkService> network)
+    : m_provider(FPSDKFactory::createWithConfiguration(collectorConfiguration()))
+    , m_analytics(std::move(analytics))
+    , m_network(std::move(network))
+{
+}
+
+Task<QString> DefaultPersonalMetricsService::getIpAddress()
+{
+    return m_network->lookUpIpAddress();
+}
+
+Task<QString> DefaultPersonalMetricsService::getUserData()
+{
+    const auto analytics = m_analytics;
+    const std::weak_ptr provider = m_provider;
+    EventBuilder event{.base = u"SC"_s, .value = u"Vardo"_s};
+    analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
+
+    auto report = co_await attempt(m_provider->report(FPReportType::full));
+    if (report && !provider.expired()) {
+        // The report itself identifies the customer's device, so it stays out of the log.
+        Log::log(DebugLogLevel::defaultLevel, u"🔑 Vardo fingerprint: the report was made"_s);
+        co_return report->remove(u'\n');
+    }
+
+    event.postState = u"Fail"_s;
+    analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
+    SDKError error(ErrorCode::personalInfo);
+    error.publicDescription = L10n::Error::system();
+    throw error;
+}
+
+} // namespace kivo

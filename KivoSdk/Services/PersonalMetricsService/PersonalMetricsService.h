@@ -1,0 +1,46 @@
+#pragma once
+
+#include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Core/Assembly.h"
+#include "KivoSdk/Network/NetworkService.h"
+#include "Platform/Async/Task.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kivo {
+
+class FPReportProvider;
+
+/// What the bank's fraud monitoring learns of the device.
+class PersonalMetricsService {
+public:
+    virtual ~PersonalMetricsService() = default;
+
+    /// The public address, or "None".
+    virtual Task<QString> getIpAddress() = 0;
+
+    /// A fresh, signed device report as one line of JSON: the "deviceInfo" of a request. A fact that cannot
+    /// be had costs its metric only. Throws `SDKError` with `personalInfo` when there is no report at all.
+    virtual Task<QString> getUserData() = 0;
+};
+
+class DefaultPersonalMetricsService final : public PersonalMetricsService {
+public:
+    DefaultPersonalMetricsService(std::shared_ptr<AnalyticsManager> analytics,
+                                  std::shared_ptr<NetworkService> network);
+
+    Task<QString> getIpAddress() override;
+    Task<QString> getUserData() override;
+
+private:
+    std::shared_ptr<FPReportProvider> m_provider;
+    std::shared_ptr<AnalyticsManager> m_analytics;
+    std::shared_ptr<NetworkService> m_network;
+};
+
+using PersonalMetricsServiceAssembly =
+    FactoryAssembly<PersonalMetricsService, DefaultPersonalMetricsService, AnalyticsManager, NetworkService>;
+
+} // namespace kivo
