@@ -4,6 +4,7 @@
 #include "Platform/Http/HttpExchange.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
@@ -44,8 +45,9 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     Wait<HttpResponse> wait(scope);
     validate(request);
 
+    const auto tls = tlsConfiguration(request.url);
     HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
-    exchange.start(manager(), tlsConfiguration(), std::move(scope));
+    exchange.start(manager(), tls, std::move(scope));
     co_return co_await wait;
 }
 
@@ -57,24 +59,26 @@ QNetworkAccessManager& HttpClient::manager()
     return *m_manager;
 }
 
-const QSslConfiguration& HttpClient::tlsConfiguration()
+QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url)
 {
-    if (m_tlsConfiguration)
-        return *m_tlsConfiguration;
-
     // The defaults are the host application's to change, so what matters is stated here.
-    m_tlsConfiguration = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
-    m_tlsConfiguration->setProtocol(QSsl::TlsV1_2OrLater);
-    m_tlsConfiguration->setPeerVerifyMode(QSslSocket::VerifyPeer);
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (m_trustAnchors.isEmpty())
+        return tls;
 
-    if (!m_trustAnchors.isEmpty()) {
-        // Naming any authority stops Qt from looking the system's up on demand.
-        auto authorities = QSslConfiguration::systemCaCertificates();
-        for (const auto& pem : std::as_const(m_trustAnchors))
-            authorities += QSslCertificate::fromData(pem);
-        m_tlsConfiguration->setCaCertificates(authorities);
+    if (m_parsedAnchors.isEmpty())
+        m_parsedAnchors = QSslCertificate::fromData(m_trustAnchors.join('\n'));
+    tls.setCaCertificates(m_parsedAnchors);
+
+    // Naming any authority stops Qt from looking the system's up on demand, and reading them all takes a
+    // tenth of a second. A loopback address is spared that, since no public authority vouches for one.
+    if (!QHostAddress(url.host()).isLoopback()) {
+        static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
+        tls.addCaCertificates(systemAuthorities);
     }
-    return *m_tlsConfiguration;
+    return tls;
 }
 
 } // namespace kivo

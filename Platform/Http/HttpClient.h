@@ -7,6 +7,7 @@
 
 #include <QByteArrayList>
 #include <QPointer>
+#include <QSslCertificate>
 
 #include <memory>
 
@@ -32,12 +33,12 @@ public:
 
 private:
     QNetworkAccessManager& manager();
-    const QSslConfiguration& tlsConfiguration();
+    QSslConfiguration tlsConfiguration(const QUrl& url);
 
     QByteArrayList m_trustAnchors;
+    QList<QSslCertificate> m_parsedAnchors;
     ServerTrustObserver m_trustObserver;
     QPointer<QNetworkAccessManager> m_manager;
-    std::unique_ptr<QSslConfiguration> m_tlsConfiguration;
 };
 
 } // namespace kivo

@@ -125,6 +125,21 @@ TEST_F(Https, FlawedTlsIsRefusedBeforeAnyByteOfTheRequest)
     EXPECT_TRUE(decisions.back().isTrusted);
 }
 
+TEST_F(Https, OnlyAnAnchorMakesTheSandboxTrusted)
+{
+    HttpClient plain;
+    EXPECT_FALSE(failureOf(plain.send(post())).mayHaveReachedServer);
+    EXPECT_EQ(bank.bytesReceived(Host::gateway), 0u);
+
+    const sandbox::Bank other;
+    HttpClient trustingBoth(
+        {QByteArray::fromStdString(other.authorityPem()), QByteArray::fromStdString(bank.authorityPem())});
+    auto byName = post();
+    byName.url.setHost(u"localhost"_s);
+    for (const auto& request : {post(), byName, post(other.url())})
+        EXPECT_NO_THROW(await(trustingBoth.send(request)));
+}
+
 TEST_F(Https, TimeOutTellsAHeldRequestFromAHandshakeThatNeverEnded)
 {
     Clock::instance().freeze();
