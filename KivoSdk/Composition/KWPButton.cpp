@@ -19,6 +19,12 @@ constexpr double glowOpacity = 0.3;
 /// The soft green shadow. Only an effect may paint outside its widget, and Qt's own shadow effect would blur
 /// the button again for every frame of the sheet that slides over it.
 class Glow final : public QGraphicsEffect {
+public:
+    explicit Glow(const QWidget* button)
+        : m_button(button)
+    {
+    }
+
 protected:
     QRectF boundingRectFor(const QRectF& rect) const override
     {
@@ -30,7 +36,8 @@ protected:
         const QRectF area = boundingRectFor(sourceBoundingRect());
         if (m_picture.size() != area.size().toSize())
             m_picture = render(area.size().toSize());
-        painter->drawPixmap(area.topLeft(), m_picture);
+        if (m_button->isEnabled())
+            painter->drawPixmap(area.topLeft(), m_picture);
         drawSource(painter);
     }
 
@@ -54,6 +61,7 @@ private:
         return QPixmap::fromImage(image);
     }
 
+    const QWidget* m_button;
     QPixmap m_picture;
 };
 
@@ -80,7 +88,7 @@ KWPButton::KWPButton(QWidget* parent)
     setFixedHeight(buttonHeight);
     setMinimumWidth(PaymentButton::minimumWidth);
     setFocusProxy(button);
-    setGraphicsEffect(new Glow);
+    setGraphicsEffect(new Glow(this));
     forceAppearance(this, Appearance::light);
 }
 

@@ -16,6 +16,7 @@ public:
     static KWPayService& create();
 
     LocatorService& locator() { return m_locator; }
+    bool isInProgress() const { return m_inProgress; }
 
     /// Builds the services anew. While a payment is open that waits for its end, since it is using them.
     void setup(const KivoOptions& options);

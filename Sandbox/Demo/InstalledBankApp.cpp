@@ -1,0 +1,58 @@
+#include "Sandbox/Demo/InstalledBankApp.h"
+
+#include "Platform/AppState/AppState.h"
+#include "Platform/Async/NextTurn.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::sandbox {
+
+InstalledBankApp::InstalledBankApp(Bank& bank, Customer& customer)
+    : m_bank(bank)
+    , m_customer(customer)
+{
+    install(u"norvbank"_s);
+}
+
+void InstalledBankApp::install(const QString& scheme)
+{
+    m_schemes.try_emplace(scheme, scheme, [this](const QUrl& link) { return open(link); });
+}
+
+void InstalledBankApp::uninstall(const QString& scheme)
+{
+    m_schemes.erase(scheme);
+}
+
+void InstalledBankApp::approve()
+{
+    m_customer.click(BankAppWindow::approveTitle.toString());
+}
+
+void InstalledBankApp::decline()
+{
+    m_customer.click(BankAppWindow::declineTitle.toString());
+}
+
+void InstalledBankApp::closeWithoutAnswer()
+{
+    m_customer.find(BankAppWindow::declineTitle.toString())->window()->close();
+}
+
+bool InstalledBankApp::open(const QUrl& link)
+{
+    m_openedLinks.append(link);
+    m_window = std::make_unique<BankAppWindow>(m_bank, link, [](const std::optional<QUrl>& returnUrl) {
+        AppState::instance().setState(Qt::ApplicationActive);
+        if (returnUrl)
+            onNextTurn([url = *returnUrl] { links::open(url); });
+    });
+    m_window->show();
+    onNextTurn([window = QPointer(m_window.get())] {
+        if (window && window->isVisible())
+            AppState::instance().setState(Qt::ApplicationInactive);
+    });
+    return true;
+}
+
+} // namespace kivo::sandbox

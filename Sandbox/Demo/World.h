@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Sandbox/Bank/Bank.h"
+#include "Sandbox/Customer/Customer.h"
+#include "Sandbox/Demo/InstalledBankApp.h"
+#include "Sandbox/Demo/Shop.h"
+#include "Sandbox/Keyring/PrivateKeyring.h"
+
+namespace kivo::sandbox {
+
+/// Everybody who takes part in a payment, with the SDK pointed at their bank. One to a process.
+struct World {
+    /// `returnUrl` has a scheme of the host's Info.plist.
+    explicit World(const QString& returnUrl);
+
+    PrivateKeyring keyring;
+    Bank bank;
+    Customer customer;
+    InstalledBankApp bankApp{bank, customer};
+    Shop shop;
+
+    /// The order that is to be paid. A story with several ends on the one that counts.
+    Order order = bank.registerOrder();
+};
+
+} // namespace kivo::sandbox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Sandbox/Demo/World.h"
+#include "Tests/Support/Awaiting.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace kivo {
+
+void PrintTo(KivoState state, std::ostream* stream);
+
+}
+
+namespace kivo::test {
+
+using sandbox::Endpoint;
+using sandbox::Fault;
+using sandbox::Host;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A whole payment: started through the facade, worked with real input, and checked in the bank's ledger.
+/// Animations take no time. The test fails if the bank saw a request that a correct client never sends.
+class PaymentTest : public testing::Test, public sandbox::World {
+protected:
+    PaymentTest();
+    ~PaymentTest() override;
+
+    /// Waits until the bank holds a request back, for a fault of `Fault::hang`.
+    void waitForHeldRequest();
+
+    /// Saves the shop's window with whatever lies over it, light and dark, if screenshots are asked for.
+    void takeScreenshots(const QString& name);
+
+    /// For a test that provokes such requests on purpose.
+    bool allowsViolations = false;
+};
+
+} // namespace kivo::test
