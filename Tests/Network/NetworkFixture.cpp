@@ -24,6 +24,7 @@ public:
 
     void open(PaymentOrder, Completion) override {}
     void setSurface(std::shared_ptr<PaymentSurface>) override {}
+    PaymentSurface* surface() const override { return nullptr; }
     std::optional<BindingInfo> bindingInfo() const override { return {}; }
     void overrideRedirectUri(std::optional<QString>) override {}
     PayStrategy payStrategy() const override { return PayStrategy::auto_; }
