@@ -1,6 +1,7 @@
 #include "KivoSdk/Presentation/CoverView.h"
 
 #include "KivoSdk/DesignSystem/Appearance.h"
+#include "Platform/View/Focus.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -70,19 +71,7 @@ void CoverView::keyPressEvent(QKeyEvent* event)
 
 bool CoverView::focusNextPrevChild(bool next)
 {
-    const auto step = [next](QWidget* widget) {
-        return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
-    };
-
-    QWidget* start = window()->focusWidget() ? window()->focusWidget() : this;
-    for (QWidget* widget = step(start); widget != start; widget = step(widget)) {
-        const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
-        if (takesTab && widget->isEnabled() && widget->isVisible() && isAncestorOf(widget)) {
-            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    if (!start->isVisible() || !start->isEnabled())
+    if (!moveFocusWithin(this, next ? FocusDirection::forward : FocusDirection::backward))
         setFocus();
     return true;
 }
