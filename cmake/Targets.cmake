@@ -36,7 +36,7 @@ function(kivo_add_tests name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE KivoTestSupport ${arg_LINKS})
     target_precompile_headers(${name} REUSE_FROM KivoTestPrecompiled)
-    add_dependencies(${name} KivoSdkResourcesBundle)
+    add_dependencies(${name} KivoSdkResourcesBundle KivoWebEngine)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 180 LABELS ${name})

@@ -22,12 +22,17 @@ void logServerTrust(const ServerTrust& trust)
     }
 }
 
-HttpClient makeHttpClient(const Settings& settings)
+QByteArrayList trustAnchorsOf(const Settings& settings)
 {
     QByteArrayList anchors;
     for (const auto& pem : settings.trustAnchors)
         anchors.append(pem.toUtf8());
-    return HttpClient(anchors, logServerTrust);
+    return anchors;
+}
+
+HttpClient makeHttpClient(const Settings& settings)
+{
+    return HttpClient(trustAnchorsOf(settings), logServerTrust);
 }
 
 } // namespace kivo

@@ -10,6 +10,7 @@ namespace kivo::L10n {
 namespace Accessibility {
 inline constexpr QStringView table = u"Accessibility";
 inline constexpr LocalizedText<> loading{table, u"loading", u"Загрузка"};
+inline constexpr LocalizedText<> share{table, u"share", u"Скопировать ссылку"};
 }
 
 namespace Alert {
@@ -101,6 +102,7 @@ inline constexpr LocalizedText<> cancelPayTitle{table, u"cancel.pay.title", u"О
 inline constexpr LocalizedText<> cancelTitle{table, u"cancel.title", u"Отменить"};
 inline constexpr LocalizedText<> connectTitle{table, u"connect.title", u"Подключить"};
 inline constexpr LocalizedText<> countryCode{table, u"countryCode", u"7"};
+inline constexpr LocalizedText<> linkCopied{table, u"linkCopied", u"Ссылка скопирована"};
 inline constexpr LocalizedText<> payFullTitle{table, u"pay.full.title", u"Оплатить полностью"};
 inline constexpr LocalizedText<> payTitle{table, u"pay.title", u"Оплатить"};
 inline constexpr LocalizedText<> returnTitle{table, u"return.title", u"Закрыть"};

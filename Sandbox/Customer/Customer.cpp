@@ -1,5 +1,6 @@
 #include "Sandbox/Customer/Customer.h"
 
+#include "Sandbox/Customer/PageSight.h"
 #include "Sandbox/Customer/Sight.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ namespace {
 
 /// A control that keeps its place for two frames is at rest.
 constexpr auto restTime = 35ms;
+constexpr auto pageRestTime = 150ms;
 constexpr int dragSteps = 12;
 
 QWidget* reachable(const QString& name)
@@ -205,6 +207,37 @@ void Customer::waitUntil(const QString& expectation, const std::function<bool()>
     }
 }
 
+void Customer::clickOnPage(const QString& name)
+{
+    std::optional<sight::PageSpot> found;
+    QDeadlineTimer rest;
+    waitUntil(u"to reach “%1” on a page"_s.arg(name), [&] {
+        const auto spot = sight::spotOnPage(name);
+        if (spot && spot == found)
+            return rest.hasExpired();
+        found = spot;
+        rest.setRemainingTime(pageRestTime);
+        return false;
+    });
+    Pointer pointer(found->window);
+    narrate(u"clicks “%1” on the page"_s.arg(name));
+    pointer.click(found->point);
+}
+
+void Customer::typeOnPage(const QString& field, const QString& text)
+{
+    clickOnPage(field);
+    type(text);
+    // The page works in another process, where a click that followed at once could overtake the keys.
+    waitForPage(text);
+}
+
+void Customer::waitForPage(const QString& text)
+{
+    waitUntil(u"to see “%1” on a page"_s.arg(text),
+              [&] { return !sight::pageTexts().filter(text).isEmpty(); });
+}
+
 QImage Customer::screenshot() const
 {
     return frontWindow()->grab().toImage();
@@ -223,6 +256,8 @@ void Customer::giveUp(const QString& expectation) const
         for (const auto& name : sight::namesOf(widget))
             message += u"\n  “%1”%2"_s.arg(name, sight::isReachable(widget) ? u""_s : u" (out of reach)"_s);
     }
+    for (const auto& text : sight::pageTexts())
+        message += u"\n  “%1” (on a page)"_s.arg(text);
     throw CustomerStuck(message.toStdString());
 }
 

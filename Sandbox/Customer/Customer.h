@@ -64,6 +64,13 @@ public:
     void waitUntilGone(const QString& text);
     void waitUntil(const QString& expectation, const std::function<bool()>& condition);
 
+    /// A web page's fields and buttons are named as a screen reader names them.
+    void clickOnPage(const QString& name);
+    void typeOnPage(const QString& field, const QString& text);
+
+    /// Waits until a text of the page contains `text`.
+    void waitForPage(const QString& text);
+
     /// The window in front.
     QImage screenshot() const;
 

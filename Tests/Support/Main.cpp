@@ -1,4 +1,5 @@
 #include "Platform/Async/Scope.h"
+#include "Sandbox/Customer/PageSight.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
 {
     const QTemporaryDir home;
     isolate(home.path());
+    kivo::sandbox::prepareWebEngine();
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
 
 #include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
 
 namespace kivo {
@@ -72,9 +73,9 @@ void DefaultAuthRouteMap::presentAuthByLogout(const Transition&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-void DefaultAuthRouteMap::presentWebView(const Transition&, const QString&)
+void DefaultAuthRouteMap::presentWebView(const Transition& transition, const QString& url)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(WebViewAssembly::createModule(m_locator, url));
 }
 
 } // namespace kivo

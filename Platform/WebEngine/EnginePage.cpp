@@ -1,0 +1,123 @@
+#include "Platform/WebEngine/EnginePage.h"
+
+#include "Platform/WebEngine/AnchorCheck.h"
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+/// The engine's code for a navigation that was refused or has given way to another.
+constexpr int abortedError = -3;
+
+} // namespace
+
+template<typename Message>
+void EnginePage::tellClient(Message message)
+{
+    const QScopedValueRollback calls(m_callsIntoClient, m_callsIntoClient + 1);
+    if (m_client)
+        message(*m_client);
+}
+
+EnginePage::Page::Page(EnginePage& owner)
+    : QWebEnginePage(owner.m_profile.get())
+    , m_owner(owner)
+{
+}
+
+bool EnginePage::Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
+{
+    bool mayOpen = false;
+    m_owner.tellClient([&](WebPageClient& client) {
+        mayOpen = client.mayOpen(url, isMainFrame ? WebFrame::main : WebFrame::inner);
+    });
+    return mayOpen;
+}
+
+EnginePage::EnginePage(std::shared_ptr<QWebEngineProfile> profile, WebPageClient& client,
+                       QByteArrayList trustAnchors)
+    : m_client(&client)
+    , m_trustAnchors(std::move(trustAnchors))
+    , m_profile(std::move(profile))
+    , m_page(*this)
+{
+    m_view.setPage(&m_page);
+    m_view.setContextMenuPolicy(Qt::PreventContextMenu);
+
+    QObject::connect(&m_page, &QWebEnginePage::loadingChanged, &m_view,
+                     [this](const QWebEngineLoadingInfo& loading) { loadingChanged(loading); });
+    QObject::connect(&m_page, &QWebEnginePage::certificateError, &m_view,
+                     [this](const QWebEngineCertificateError& error) { judgeCertificate(error); });
+    QObject::connect(&m_page, &QWebEnginePage::renderProcessTerminated, &m_view, [this] {
+        tellClient(
+            [&](WebPageClient& owner) { owner.didFail(m_page.url(), u"The page's process has ended"_s); });
+    });
+
+    // A window or a download that nobody accepts is dropped. The client still learns the address.
+    QObject::connect(
+        &m_page, &QWebEnginePage::newWindowRequested, &m_view,
+        [this](const QWebEngineNewWindowRequest& request) {
+            tellClient([&](WebPageClient& owner) { owner.mayOpen(request.requestedUrl(), WebFrame::inner); });
+        });
+    QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested, &m_view,
+                     [this](const QWebEngineDownloadRequest* download) {
+                         if (download->page() == &m_page)
+                             tellClient(
+                                 [&](WebPageClient& owner) { owner.didRefuseDownload(download->url()); });
+                     });
+}
+
+void EnginePage::release()
+{
+    m_client = nullptr;
+    if (m_callsIntoClient == 0) {
+        delete this;
+        return;
+    }
+    // The engine is further up the stack.
+    m_view.setParent(nullptr);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this] { delete this; }, Qt::QueuedConnection);
+}
+
+void EnginePage::loadingChanged(const QWebEngineLoadingInfo& loading)
+{
+    tellClient([&](WebPageClient& client) {
+        if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+            // For a page without a title the engine makes one of its address, secrets and all.
+            const auto title = m_page.title();
+            const bool isMadeUp = title.contains(loading.url().authority());
+            client.didFinish(loading.url(), isMadeUp ? QString() : title);
+        } else if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus
+                   && loading.errorCode() != abortedError) {
+            client.didFail(loading.url(), u"%1 (%2)"_s.arg(loading.errorString()).arg(loading.errorCode()));
+        }
+    });
+}
+
+void EnginePage::judgeCertificate(QWebEngineCertificateError error)
+{
+    const auto chain = error.certificateChain();
+    ServerTrust trust{.isTrusted = error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid
+                                   && isVouchedFor(chain, error.url().host(), m_trustAnchors)};
+    for (const auto& certificate : chain)
+        trust.subjects.append(certificate.subjectDisplayName());
+
+    if (trust.isTrusted)
+        error.acceptCertificate();
+    else
+        error.rejectCertificate();
+    tellClient([&](WebPageClient& client) { client.didCheckServer(trust); });
+}
+
+} // namespace kivo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Http/ServerTrust.h"
+
+#include <QByteArrayList>
+#include <QUrl>
+#include <QWidget>
+#include <QtPlugin>
+
+#include <optional>
+
+/// The contract between `WebView` and the plugin that holds the engine. Neither links the other.
+
+namespace kivo {
+
+enum class WebFrame { main, inner };
+
+/// What a page asks and tells its owner.
+class WebPageClient {
+public:
+    virtual ~WebPageClient() = default;
+
+    virtual bool mayOpen(const QUrl& url, WebFrame frame) = 0;
+    virtual void didCheckServer(const ServerTrust& trust) = 0;
+    virtual void didFinish(const QUrl& url, const QString& title) = 0;
+    virtual void didFail(const QUrl& url, const QString& reason) = 0;
+    /// The address led to a file that cannot be shown. What was shown before stays.
+    virtual void didRefuseDownload(const QUrl& url) = 0;
+};
+
+class WebPage {
+public:
+    virtual QWidget* widget() = 0;
+    virtual void load(const QUrl& url) = 0;
+
+    /// Destroys the page, whose client hears no more. The client may call this while it is being told
+    /// something.
+    virtual void release() = 0;
+
+protected:
+    ~WebPage() = default;
+};
+
+class WebEngine {
+public:
+    virtual ~WebEngine() = default;
+
+    /// Why the engine cannot run here. Making a page in spite of it would end the process.
+    virtual std::optional<QString> obstacle() const = 0;
+
+    /// `trustAnchors` are authorities in PEM form that count besides the system's.
+    virtual WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) = 0;
+
+    /// Pages made from now on have nothing of what earlier ones stored.
+    virtual void forgetCookies() = 0;
+};
+
+} // namespace kivo
+
+Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/1")
