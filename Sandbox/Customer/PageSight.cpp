@@ -37,7 +37,8 @@ QList<QAccessibleInterface*> elementsOf(QWidget* page)
 
 void prepareWebEngine()
 {
-    auto flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --force-renderer-accessibility --disable-gpu";
+    auto flags =
+        qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --force-renderer-accessibility --disable-gpu --log-level=3";
     if (geteuid() == 0)
         flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());

@@ -77,8 +77,7 @@ protected:
 
 TEST_F(WebViewTest, SubmitsAFormAndHandsOverTheReturnWithoutFailing)
 {
-    serve(
-        "<title>Form</title><form method=post><input name=code aria-label=Code><button>Send</button></form>");
+    serve("<title>Form</title><form><input name=code aria-label=Code><button>Send</button></form>");
     serve(sandbox::Answer::redirect("shop://back?code=1"));
     ASSERT_EQ(open(agreement()), u"finished Form"_s);
 
@@ -86,7 +85,7 @@ TEST_F(WebViewTest, SubmitsAFormAndHandsOverTheReturnWithoutFailing)
     customer.clickOnPage(u"Send"_s);
 
     ASSERT_TRUE(hears(u"shop://back?code=1"_s));
-    EXPECT_EQ(bank.requests(Endpoint::agreement).back().body, "code=40213");
+    EXPECT_EQ(bank.requests(Endpoint::agreement).back().parameter("code"), "40213");
     // A later page proves that the stopped navigation has had its say.
     view->load(QUrl(agreement()));
     ASSERT_TRUE(waitUntil([&] { return events.size() > 1; }));
