@@ -17,7 +17,9 @@
 #include "KivoSdk/Network/NetworkConnectionManager.h"
 #include "KivoSdk/Network/RemoteConfigService.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
+#include "KivoSdk/Services/AuthService/AuthService.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
+#include "KivoSdk/Services/BiometricAuthProvider/BiometricAuthProvider.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
@@ -74,7 +76,10 @@ void AssemblyManager::registerRouteMaps(LocatorService& locator)
 
 void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
 {
+    add<BiometricAuthProviderAssembly>(locator);
+    add<PersonalMetricsServiceAssembly>(locator);
     add<AlertServiceAssembly>(locator);
+    add<AuthServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
     add<PartPayServiceAssembly>(locator);

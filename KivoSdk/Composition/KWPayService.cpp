@@ -12,6 +12,7 @@
 #include "KivoSdk/Network/Targets/RejectTarget.h"
 #include "KivoSdk/Presentation/RootVC.h"
 #include "KivoSdk/Presentation/SDKRouteMap.h"
+#include "KivoSdk/Services/AuthService/AuthService.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "Platform/Time/Clock.h"
@@ -158,10 +159,10 @@ void KWPayService::sendStatusReport(const PaymentOutcome& outcome)
         m_locator.resolve<NetworkService>()->sendFarewell(RejectTarget::stausReport(*sessionId));
 }
 
-void KWPayService::handleBankAppURL(const QUrl& /*url*/)
+void KWPayService::handleBankAppURL(const QUrl& url)
 {
-    if (!m_inProgress)
-        return;
+    if (m_inProgress)
+        m_locator.resolve<AuthService>()->handleBankAppURL(url);
 }
 
 void KWPayService::logout()

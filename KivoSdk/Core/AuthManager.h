@@ -4,6 +4,7 @@
 #include "KivoSdk/Models/AuthModel.h"
 #include "KivoSdk/Models/AuthRefreshModel.h"
 #include "KivoSdk/Models/BindingOtpModel.h"
+#include "Platform/Support/RawValue.h"
 
 #include <QString>
 
@@ -14,6 +15,16 @@ namespace kivo {
 
 /// How the customer signs in: with a saved sign-in, in the bank's app, through its ID service or by phone.
 enum class AuthMethod { refresh, bank, nid, phone };
+
+constexpr auto rawValues(AuthMethod)
+{
+    return std::to_array<RawValue<AuthMethod>>({
+        {AuthMethod::refresh, u"refresh"},
+        {AuthMethod::bank, u"bank"},
+        {AuthMethod::nid, u"nid"},
+        {AuthMethod::phone, u"phone"},
+    });
+}
 
 enum class PhoneAuthFlowState { idle, phoneInput, webAuth, completed };
 
@@ -45,6 +56,9 @@ struct AuthManager : PaymentAuthState {
 
     /// Forgets everything but those switches.
     void startNewPayment();
+
+    /// Sets `authMethod` and logs the change.
+    void changeAuthMethod(AuthMethod method);
 
     /// Throws `noData` unless both are there.
     std::pair<QString, QString> authCodeAndState() const;

@@ -20,6 +20,9 @@ struct BankApp {
     /// The scheme of `authLink` followed by "://". No value when the link has none.
     std::optional<QString> scheme() const;
 
+    /// Such an app is never tried unless the customer picks it.
+    bool isBeta() const { return type == u"beta"; }
+
     bool operator==(const BankApp&) const = default;
 
     static constexpr auto fields =

@@ -1,6 +1,7 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
 
 #include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
 #include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
 
@@ -11,9 +12,10 @@ DefaultAuthRouteMap::DefaultAuthRouteMap(LocatorService& locator)
 {
 }
 
-Task<> DefaultAuthRouteMap::presentBankAppPicker(const Transition&)
+Task<> DefaultAuthRouteMap::presentBankAppPicker(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait(
+        [&](Answer<> answer) { return BankAppPickerAssembly::createModule(m_locator, std::move(answer)); });
 }
 
 Task<> DefaultAuthRouteMap::presentOTP(const Transition&)

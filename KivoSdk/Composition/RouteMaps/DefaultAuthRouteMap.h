@@ -26,7 +26,7 @@ public:
     void presentWebView(const Transition& transition, const QString& url) override;
 
 private:
-    [[maybe_unused]] LocatorService& m_locator;
+    LocatorService& m_locator;
 };
 
 using AuthRouteMapAssembly = FactoryAssembly<AuthRouteMap, DefaultAuthRouteMap, LocatorService>;

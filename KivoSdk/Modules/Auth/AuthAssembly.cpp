@@ -6,9 +6,29 @@ namespace kivo {
 
 std::unique_ptr<ContentVC> AuthAssembly::createModule(LocatorService& locator)
 {
+    AuthServices services{
+        .analytics = locator.resolve<AnalyticsManager>(),
+        .authService = locator.resolve<AuthService>(),
+        .authManager = locator.resolve<AuthManager>(),
+        .sdkManager = locator.resolve<SDKManager>(),
+        .userService = locator.resolve<UserService>(),
+        .bankManager = locator.resolve<BankAppManager>(),
+        .alertService = locator.resolve<AlertService>(),
+        .environmentManager = locator.resolve<EnvironmentManager>(),
+        .versionControlManager = locator.resolve<VersionControlManager>(),
+        .payAmountValidationManager = locator.resolve<PayAmountValidationManager>(),
+        .helperManager = locator.resolve<HelperConfigManager>(),
+        .featureToggle = locator.resolve<FeatureToggleService>(),
+        .partPayService = locator.resolve<PartPayService>(),
+        .remoteConfigService = locator.resolve<RemoteConfigService>(),
+        .biometricAuthProvider = locator.resolve<BiometricAuthProviderProtocol>(),
+        .personalMetricsService = locator.resolve<PersonalMetricsService>(),
+        .localSessionIdService = locator.resolve<LocalSessionIdentifierService>(),
+        .tavroBonusesManager = locator.resolve<TavroBonusesManager>(),
+        .buildSettings = locator.resolve<BuildSettings>(),
+    };
     auto presenter =
-        assemble<AuthPresenter, SDKManager, AlertService, VersionControlManager, RemoteConfigService,
-                 FeatureToggleService, LocalSessionIdentifierService>(locator);
+        makeLogged<AuthPresenter>(std::move(services), AuthRouter(locator.resolve<AuthRouteMap>()));
     return std::make_unique<AuthVC>(std::move(presenter), locator.resolve<AnalyticsManager>());
 }
 

@@ -16,39 +16,78 @@ QString newLocalSessionId()
 
 } // namespace
 
-AuthPresenter::AuthPresenter(std::shared_ptr<SDKManager> sdkManager,
-                             std::shared_ptr<AlertService> alertService,
-                             std::shared_ptr<VersionControlManager> versionControlManager,
-                             std::shared_ptr<RemoteConfigService> remoteConfigService,
-                             std::shared_ptr<FeatureToggleService> featureToggle,
-                             std::shared_ptr<LocalSessionIdentifierService> localSessionIdService)
-    : m_sdkManager(std::move(sdkManager))
-    , m_alertService(std::move(alertService))
-    , m_versionControlManager(std::move(versionControlManager))
-    , m_remoteConfigService(std::move(remoteConfigService))
-    , m_featureToggle(std::move(featureToggle))
-    , m_localSessionIdService(std::move(localSessionIdService))
+AuthPresenter::AuthPresenter(AuthServices services, AuthRouter router)
+    : m_services(std::move(services))
+    , m_router(std::move(router))
 {
 }
 
 void AuthPresenter::viewDidLoad(AuthVC* view)
 {
     m_view = view;
-    m_localSessionIdService->setLocalSessionIdentifier(newLocalSessionId());
-    m_view->setLocalSessionId(shownLocalSessionId(*m_localSessionIdService, *m_featureToggle));
-    startTask(shared_from_this(), &AuthPresenter::startPaymentSession);
+    m_router.setViewController(view);
+    m_services.localSessionIdService->setLocalSessionIdentifier(newLocalSessionId());
+    m_view->setLocalSessionId(
+        shownLocalSessionId(*m_services.localSessionIdService, *m_services.featureToggle));
+    launch(&AuthPresenter::startPaymentSession);
+}
+
+void AuthPresenter::cancelTapped()
+{
+    m_services.sdkManager->closeSdk();
 }
 
 Task<> AuthPresenter::startPaymentSession()
 {
-    if (m_versionControlManager->isVersionDeprecated()) {
-        co_await m_alertService->show(m_view, AlertType::versionDepricated);
+    if (m_services.versionControlManager->isVersionDeprecated()) {
+        co_await showAlert(AlertType::versionDepricated);
         co_return;
     }
+    if (const auto loaded = co_await attempt(m_services.remoteConfigService->loadConfig()); !loaded)
+        co_return co_await closeAfterAlert(AlertType::defaultError, loaded.error());
 
-    const auto loaded = co_await attempt(m_remoteConfigService->loadConfig());
-    co_await m_alertService->show(m_view, AlertType::defaultError);
-    m_sdkManager->closeWithError(loaded ? SDKError(ErrorCode::system) : loaded.error());
+    // Only now, because a fresh installation knows no switch before its first configuration.
+    if (strategy() == PayStrategy::payWithBinding && !isEnabled(Feature::payWithBinding))
+        throw SDKError(ErrorCode::system);
+    startFlow();
+}
+
+void AuthPresenter::startFlow()
+{
+    // An earlier run may have got as far as the phone sign-in, which has a return URL of its own.
+    m_services.sdkManager->overrideRedirectUri(std::nullopt);
+
+    if (strategy().usesBoundCard())
+        throw SDKError(ErrorCode::unowned); // These flows are not built yet.
+    launch(&AuthPresenter::startUserFlow);
+}
+
+void AuthPresenter::launch(Step step)
+{
+    startTask(shared_from_this(), &AuthPresenter::runHandlingErrors, step);
+}
+
+Task<> AuthPresenter::runHandlingErrors(Step step)
+{
+    if (const auto done = co_await attempt((this->*step)()); !done)
+        co_await handleError(done.error());
+}
+
+void AuthPresenter::showLoading()
+{
+    if (m_view)
+        m_view->showLoading();
+}
+
+void AuthPresenter::hideLoading()
+{
+    if (m_view)
+        m_view->hideLoading();
+}
+
+void AuthPresenter::sendEvent(const EventBuilder& event)
+{
+    m_services.analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
 }
 
 } // namespace kivo

@@ -1,36 +1,89 @@
 #pragma once
 
-#include "KivoSdk/Core/VersionControlManager.h"
-#include "KivoSdk/Network/RemoteConfigService.h"
-#include "KivoSdk/Presentation/Alert/AlertService.h"
+#include "KivoSdk/Modules/Auth/AuthRouter.h"
+#include "KivoSdk/Modules/Auth/AuthServices.h"
 
 #include <QPointer>
+
+#include <optional>
 
 namespace kivo {
 
 class AuthVC;
 
 /// Leads a payment from its first screen to the payment screen.
+///
+/// Each step awaits the next, and throws what it cannot deal with: `launch` hands that to `handleError`, so
+/// no failure leaves the splash standing.
 class AuthPresenter final : public std::enable_shared_from_this<AuthPresenter> {
 public:
-    AuthPresenter(std::shared_ptr<SDKManager> sdkManager, std::shared_ptr<AlertService> alertService,
-                  std::shared_ptr<VersionControlManager> versionControlManager,
-                  std::shared_ptr<RemoteConfigService> remoteConfigService,
-                  std::shared_ptr<FeatureToggleService> featureToggle,
-                  std::shared_ptr<LocalSessionIdentifierService> localSessionIdService);
+    AuthPresenter(AuthServices services, AuthRouter router);
 
     void viewDidLoad(AuthVC* view);
+    void cancelTapped();
+
+    /// Offers the picker to a customer who came back without an answer, or closes when there is no choice.
+    /// It is not subscribed: `AuthService::appAuth` notices such a return by itself.
+    void applicationDidBecomeActive();
 
 private:
-    Task<> startPaymentSession();
+    using Step = Task<> (AuthPresenter::*)();
 
-    std::shared_ptr<SDKManager> m_sdkManager;
-    std::shared_ptr<AlertService> m_alertService;
-    std::shared_ptr<VersionControlManager> m_versionControlManager;
-    std::shared_ptr<RemoteConfigService> m_remoteConfigService;
-    std::shared_ptr<FeatureToggleService> m_featureToggle;
-    std::shared_ptr<LocalSessionIdentifierService> m_localSessionIdService;
+    // The start, and what all steps share: AuthPresenter.cpp.
+    Task<> startPaymentSession();
+    void startFlow();
+    void launch(Step step);
+    Task<> runHandlingErrors(Step step);
+    PayStrategy strategy() const { return m_services.sdkManager->payStrategy(); }
+    bool isEnabled(QStringView feature) const { return m_services.featureToggle->isEnabled(feature); }
+    KEnvironment environment() const { return m_services.environmentManager->environment(); }
+    void showLoading();
+    void hideLoading();
+    void sendEvent(const EventBuilder& event);
+
+    // The session, the choice of a method and the authorisation request: AuthPresenterSignIn.cpp.
+    Task<> startUserFlow();
+    Task<> nidAuth();
+    Task<> phoneAuth();
+    Task<> startPhoneAuth();
+    Task<> authorise();
+    Task<> authoriseWith(Task<QString> deviceReport);
+    Task<std::optional<FraudMonCheckResult>> requestAuthorisation(Task<QString> deviceReport);
+    Task<> review(FraudMonCheckResult verdict);
+    Task<> requestOTPAndPresent();
+    Task<> handleAuthorisationFailure(SDKError error);
+    void offerSeamlessSignIn();
+
+    // The bank's apps: AuthPresenterBankApp.cpp.
+    Task<> bankAuth();
+    Task<> runBankAppAuth();
+    Task<> runSavedBankAppAuth();
+    Task<> selectBankAndAuthorise();
+    Task<Result<>> waitForBankApp();
+
+    // The signed-in customer's cards, and the next screen: AuthPresenterCustomerData.cpp.
+    Task<> loadCustomerData();
+    Task<Result<>> loadPartPayPlan();
+    Task<> handleCustomerDataFailure(SDKError error);
+    Task<> continueWithCards();
+    bool hasPaymentTools() const;
+    bool needsAnotherCard() const;
+    Task<> offerAdditionalCards();
+    Task<> confirmWithBiometrics();
+    Task<> showAllCards();
+    Task<> openPaymentScreen();
+    std::optional<PaymentVCMode> paymentScreenMode() const;
+
+    // Failures: AuthPresenterErrors.cpp.
+    Task<> handleError(SDKError error);
+    Task<> handleBindingError(SDKError error);
+    Task<AlertResult> showAlert(AlertType::Any type);
+    Task<> closeAfterAlert(AlertType::Plain type, std::optional<SDKError> error = {});
+
+    AuthServices m_services;
+    AuthRouter m_router;
     QPointer<AuthVC> m_view;
+    WithBindingId m_withBindingId = WithBindingId::no;
 };
 
 } // namespace kivo

@@ -7,6 +7,7 @@
 namespace kivo {
 
 class AnimationView;
+class DefaultButton;
 class Label;
 
 /// The splash that shows while the SDK finds out who the customer is.
@@ -17,6 +18,8 @@ public:
     double heightShare() const override { return standardHeightShare; }
 
     void setLocalSessionId(const QString& identifier);
+    void showCancelButton();
+    void hideCancelButton();
 
 private:
     void viewDidLoad() override;
@@ -25,6 +28,7 @@ private:
     std::shared_ptr<AuthPresenter> m_presenter;
     AnimationView* m_logoImage = nullptr;
     Label* m_localSessionIdLabel = nullptr;
+    DefaultButton* m_cancelButton = nullptr;
     Timer m_splashDelay;
 };
 

@@ -24,7 +24,7 @@ std::optional<BankApp> firstApp(const std::vector<BankApp>& apps, const auto& ma
 std::vector<BankApp> releasedBankApps()
 {
     auto apps = bankAppsDefault.value();
-    std::erase_if(apps, [](const BankApp& app) { return app.type == u"beta"; });
+    std::erase_if(apps, [](const BankApp& app) { return app.isBeta(); });
     return apps;
 }
 

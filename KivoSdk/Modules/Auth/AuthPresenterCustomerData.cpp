@@ -1,0 +1,149 @@
+#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+Task<> AuthPresenter::loadCustomerData()
+{
+    auto userLoad = attempt(m_services.userService->loadUserData());
+    const auto plan = co_await loadPartPayPlan();
+    const auto user = co_await userLoad;
+
+    const bool needsPlan = strategy() == PayStrategy::partPay;
+    if (needsPlan && !plan)
+        co_await closeAfterAlert(AlertType::defaultError, plan.error());
+    else if (needsPlan && !m_services.partPayService->isBnplEnabled())
+        co_await closeAfterAlert(AlertType::bnplRejectedError, SDKError(ErrorCode::errorSystem));
+    else if (!user)
+        co_await handleCustomerDataFailure(user.error());
+    else if (needsPlan
+             && m_services.payAmountValidationManager->validateCards()
+                    == PayAmountValidationResult::notEnough)
+        co_await closeAfterAlert(AlertType::noMoneyForPartPay, SDKError(ErrorCode::noMoney));
+    else
+        co_await continueWithCards();
+}
+
+Task<Result<>> AuthPresenter::loadPartPayPlan()
+{
+    auto& partPay = *m_services.partPayService;
+    const auto kind = strategy().kind;
+    partPay.setEnabledLevel(EnabledLevel::payMode, kind != PayStrategy::withBonuses);
+
+    Result<> loaded;
+    if (kind == PayStrategy::auto_)
+        loaded = co_await attempt(partPay.getBnplPlan());
+    else if (kind == PayStrategy::partPay || kind == PayStrategy::withoutRefresh || kind == PayStrategy::pay)
+        loaded = co_await attempt(partPay.createPaymentPlan());
+
+    const auto availability = loaded && partPay.isBnplEnabled() ? u"Available"_s : u"Unavailable"_s;
+    sendEvent({.base = u"LC"_s, .value = u"payBNPL"_s, .postState = availability});
+    co_return loaded;
+}
+
+Task<> AuthPresenter::handleCustomerDataFailure(SDKError error)
+{
+    if (strategy().usesPaymentAccounts() && !m_services.userService->user())
+        co_await closeAfterAlert(AlertType::noPaymentAccounts, error);
+    else if (error.is(ErrorCode::noInternetConnection))
+        co_await handleError(error);
+    else
+        co_await closeAfterAlert(AlertType::defaultError, error);
+}
+
+Task<> AuthPresenter::continueWithCards()
+{
+    if (!hasPaymentTools()) {
+        if (strategy().usesPaymentAccounts())
+            co_await closeAfterAlert(AlertType::noPaymentAccounts);
+        else
+            m_router.presentHelper();
+    } else if (needsAnotherCard()) {
+        co_await offerAdditionalCards();
+    } else {
+        co_await openPaymentScreen();
+    }
+}
+
+bool AuthPresenter::hasPaymentTools() const
+{
+    const auto& user = m_services.userService->user();
+    return user && !user->paymentToolInfo.paymentTool.empty();
+}
+
+bool AuthPresenter::needsAnotherCard() const
+{
+    using enum PayAmountValidationResult;
+    const auto& selected = m_services.userService->selectedCard();
+    const auto& amounts = *m_services.payAmountValidationManager;
+    return !selected || (amounts.validateCards() == enough && amounts.validate(*selected) != enough);
+}
+
+Task<> AuthPresenter::offerAdditionalCards()
+{
+    sendEvent({.base = u"Touch"_s, .value = u"Card"_s});
+
+    if (!m_services.userService->additionalCards())
+        co_await openPaymentScreen();
+    else if (m_services.authManager->authMethod == AuthMethod::refresh)
+        co_await confirmWithBiometrics();
+    else
+        co_await showAllCards();
+}
+
+Task<> AuthPresenter::confirmWithBiometrics()
+{
+    auto& biometrics = *m_services.biometricAuthProvider;
+    const bool isConfirmed = co_await biometrics.canEvalute() && co_await biometrics.evaluate();
+    sendEvent({.base = u"LC"_s, .state = isConfirmed ? u"Good"_s : u"Fail"_s, .value = u"BioAuth"_s});
+
+    if (isConfirmed)
+        co_await showAllCards();
+    else
+        co_await bankAuth();
+}
+
+Task<> AuthPresenter::showAllCards()
+{
+    auto& userService = *m_services.userService;
+    showLoading();
+    co_await userService.refreshUserData();
+    if (!hasPaymentTools())
+        co_return m_router.presentHelper();
+
+    const auto cards = userService.user()->paymentToolInfo.paymentTool;
+    const auto picked = co_await m_router.presentCards(cards, cards.front().paymentID);
+    hideLoading();
+    userService.setSelectedCard(picked);
+    co_await openPaymentScreen();
+}
+
+Task<> AuthPresenter::openPaymentScreen()
+{
+    // The order can be paid without points, so their failure stops nothing.
+    if (strategy() == PayStrategy::withBonuses && isEnabled(Feature::payWithBonuses))
+        co_await attempt(m_services.tavroBonusesManager->requestBonuses());
+
+    if (const auto mode = paymentScreenMode())
+        m_router.presentPaymentMaster(*mode);
+    else
+        co_await closeAfterAlert(AlertType::noMoney);
+}
+
+std::optional<PaymentVCMode> AuthPresenter::paymentScreenMode() const
+{
+    const auto& user = m_services.userService->user();
+    if (user && user->orderInfo.orderAmount.amount == 0)
+        return PaymentVCMode::connect;
+    if (strategy() == PayStrategy::partPay)
+        return PaymentVCMode::partPay;
+    if (m_services.payAmountValidationManager->validateCards() == PayAmountValidationResult::enough)
+        return PaymentVCMode::pay;
+    if (m_services.helperManager->helpersNeeded()
+        && (isEnabled(Feature::newCreditCard) || isEnabled(Feature::sbp)))
+        return PaymentVCMode::helper;
+    return std::nullopt;
+}
+
+} // namespace kivo

@@ -1,0 +1,53 @@
+#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthVC.h"
+
+namespace kivo {
+
+Task<> AuthPresenter::handleError(SDKError error)
+{
+    m_services.sdkManager->setError({error.publicDescription});
+
+    if (error.is(ErrorCode::noInternetConnection)) {
+        if (co_await showAlert(AlertType::noInternet) == AlertResult::approve)
+            startFlow();
+        else
+            m_services.sdkManager->closeWithError(error);
+    } else if (strategy() == PayStrategy::partPay) {
+        co_await closeAfterAlert(AlertType::bnplRejectedError, error);
+    } else if (strategy().usesBoundCard()) {
+        co_await handleBindingError(error);
+    } else {
+        co_await closeAfterAlert(AlertType::defaultError, error);
+    }
+}
+
+Task<> AuthPresenter::handleBindingError(SDKError error)
+{
+    if (co_await showAlert(AlertType::bindingError) == AlertResult::cancel) {
+        m_services.sdkManager->closeWithError(error);
+        co_return;
+    }
+    showLoading();
+    m_services.sdkManager->setPayStrategy(PayStrategy::pay);
+    startFlow();
+}
+
+Task<AlertResult> AuthPresenter::showAlert(AlertType::Any type)
+{
+    return m_services.alertService->show(m_view, std::move(type));
+}
+
+Task<> AuthPresenter::closeAfterAlert(AlertType::Plain type, std::optional<SDKError> error)
+{
+    // Recorded first, so that swiping the alert away tells the merchant the same as its button.
+    if (error)
+        m_services.sdkManager->setError({error->publicDescription});
+    co_await showAlert(type);
+
+    if (error)
+        m_services.sdkManager->closeWithError(*error);
+    else
+        m_services.sdkManager->closeSdk();
+}
+
+} // namespace kivo

@@ -1,0 +1,62 @@
+#include "KivoSdk/Modules/Auth/AuthRouter.h"
+
+namespace kivo {
+
+AuthRouter::AuthRouter(std::shared_ptr<AuthRouteMap> routeMap)
+    : m_routeMap(std::move(routeMap))
+{
+}
+
+Task<> AuthRouter::presentBankAppPicker()
+{
+    return m_routeMap->presentBankAppPicker(pushTransition());
+}
+
+Task<> AuthRouter::presentOTP()
+{
+    return m_routeMap->presentOTP(pushTransition());
+}
+
+Task<> AuthRouter::presentPhoneNumberAuth()
+{
+    return m_routeMap->presentPhoneNumberAuth(pushTransition(), PhoneNumberAuthState::initialAuth);
+}
+
+Task<> AuthRouter::presentFakeScreen()
+{
+    return m_routeMap->presentFakeScreen(PresentTransition(contentNC()));
+}
+
+Task<SecureChallengeResolution> AuthRouter::presentChallenge()
+{
+    return m_routeMap->presentChallenge(pushTransition());
+}
+
+Task<PaymentTool> AuthRouter::presentCards(std::vector<PaymentTool> cards, qint64 selectedId)
+{
+    return m_routeMap->presentCards(pushTransition(), std::move(cards), selectedId);
+}
+
+void AuthRouter::presentThreeDS(const QString& url)
+{
+    m_routeMap->presentThreeDS(pushTransition(), url);
+}
+
+void AuthRouter::presentSeamlessSpreading(std::function<void()> loginAction,
+                                          std::function<void()> changeUserAction)
+{
+    m_routeMap->presentSeamlessSpreading(pushTransition(), std::move(loginAction),
+                                         std::move(changeUserAction));
+}
+
+void AuthRouter::presentHelper()
+{
+    m_routeMap->presentHelper(pushTransition());
+}
+
+void AuthRouter::presentPaymentMaster(PaymentVCMode mode)
+{
+    m_routeMap->presentPaymentMaster(pushTransition(), mode);
+}
+
+} // namespace kivo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "KivoSdk/Modules/Routes/AuthRouteMap.h"
+#include "KivoSdk/Presentation/Router.h"
+
+#include <memory>
+
+namespace kivo {
+
+class AuthRouter final : public Router {
+public:
+    explicit AuthRouter(std::shared_ptr<AuthRouteMap> routeMap);
+
+    Task<> presentBankAppPicker();
+    Task<> presentOTP();
+    Task<> presentPhoneNumberAuth();
+    Task<> presentFakeScreen();
+    Task<SecureChallengeResolution> presentChallenge();
+    Task<PaymentTool> presentCards(std::vector<PaymentTool> cards, qint64 selectedId);
+
+    void presentThreeDS(const QString& url);
+    void presentSeamlessSpreading(std::function<void()> loginAction, std::function<void()> changeUserAction);
+    void presentHelper();
+    void presentPaymentMaster(PaymentVCMode mode);
+
+private:
+    std::shared_ptr<AuthRouteMap> m_routeMap;
+};
+
+} // namespace kivo

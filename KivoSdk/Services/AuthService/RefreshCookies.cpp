@@ -1,0 +1,73 @@
+#include "KivoSdk/Services/AuthService/RefreshCookies.h"
+
+#include "Platform/Keychain/KeychainError.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo {
+
+namespace {
+
+QString eventName(const QString& action, const QString& state = {})
+{
+    return EventBuilder{.base = u"ST"_s, .action = action, .state = state, .value = u"Refresh"_s}.build();
+}
+
+} // namespace
+
+RefreshCookies::RefreshCookies(std::shared_ptr<AnalyticsManager> analytics,
+                               std::shared_ptr<KeychainStorage> storage,
+                               std::shared_ptr<CookieStorage> cookieStorage)
+    : m_analytics(std::move(analytics))
+    , m_storage(std::move(storage))
+    , m_cookieStorage(std::move(cookieStorage))
+{
+}
+
+bool RefreshCookies::areStored() const
+{
+    try {
+        return m_storage->exists(KeychainKey::cookieId) && m_storage->exists(KeychainKey::cookieData);
+    } catch (const KeychainError&) {
+        return false;
+    }
+}
+
+HttpCookies RefreshCookies::load(PayStrategy strategy) const
+{
+    if (strategy.kind == PayStrategy::phoneNumber || strategy.usesBoundCard())
+        return {};
+
+    auto cookies = storedPair();
+    m_analytics->sendEvent(eventName(u"Get"_s, cookies.empty() ? u"Fail"_s : u"Good"_s));
+    return cookies;
+}
+
+HttpCookies RefreshCookies::storedPair() const
+{
+    HttpCookies cookies;
+    for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
+        const auto cookie = m_cookieStorage->cookie(type);
+        if (!cookie || cookie->value().isEmpty())
+            return {};
+        cookies.push_back(*cookie);
+    }
+    return cookies;
+}
+
+void RefreshCookies::save(const HttpCookies& answerCookies)
+{
+    for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
+        const auto cookie = std::find_if(answerCookies.begin(), answerCookies.end(),
+                                         [&](const auto& each) { return each.name() == cookieName(type); });
+        if (cookie == answerCookies.end())
+            continue;
+        m_cookieStorage->save(*cookie, type);
+        if (type == CookieType::refreshData)
+            m_analytics->sendEvent(eventName(u"Save"_s));
+    }
+}
+
+} // namespace kivo

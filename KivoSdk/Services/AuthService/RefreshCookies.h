@@ -1,0 +1,35 @@
+#pragma once
+
+#include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Core/KeychainStorage.h"
+#include "KivoSdk/Core/PayStrategy.h"
+#include "KivoSdk/Network/CookieStorage.h"
+
+#include <memory>
+
+namespace kivo {
+
+/// The saved sign-in: the pair of cookies with which a later payment needs no bank app.
+class RefreshCookies final {
+public:
+    RefreshCookies(std::shared_ptr<AnalyticsManager> analytics, std::shared_ptr<KeychainStorage> storage,
+                   std::shared_ptr<CookieStorage> cookieStorage);
+
+    bool areStored() const;
+
+    /// Both cookies or none. A payment by phone number or by a bound card gets none.
+    HttpCookies load(PayStrategy strategy) const;
+
+    /// A cookie that is not among `answerCookies` stays as it is.
+    void save(const HttpCookies& answerCookies);
+    void remove() { m_cookieStorage->removeCookies(); }
+
+private:
+    HttpCookies storedPair() const;
+
+    std::shared_ptr<AnalyticsManager> m_analytics;
+    std::shared_ptr<KeychainStorage> m_storage;
+    std::shared_ptr<CookieStorage> m_cookieStorage;
+};
+
+} // namespace kivo
