@@ -10,53 +10,16 @@ namespace kivo {
 
 namespace {
 constexpr int margin = 16;
-constexpr QSize pictureSize(36, 36);
-constexpr QSize switchSize(40, 24);
-constexpr double kern = -0.4;
-} // namespace
+}
 
 BlockPaymentFeatureCell::BlockPaymentFeatureCell()
-    : m_iconView(new RemoteImageView)
-    , m_titleLabel(new Label({.font = Fonts::textMedium15, .kern = kern}))
-    , m_subtitleLabel(
-          new Label({.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .kern = kern}))
-    , m_switchControl(new DefaultSwitch)
+    : PaymentFeatureCell(1)
 {
-    setBackground(Asset::Palette::white);
-    m_iconView->setFixedSize(pictureSize);
-    m_switchControl->setFixedSize(switchSize);
-    m_switchControl->setFocusPolicy(Qt::NoFocus);
-    m_switchControl->addAction([this] {
-        m_switchControl->setChecked(isChecked());
-        click();
-    });
-
     auto* infoStack = new StackView(Qt::Vertical, 4, {m_titleLabel, m_subtitleLabel});
     auto* row = new StackView(Qt::Horizontal, margin, {m_iconView, infoStack, m_switchControl});
     row->box()->setStretchFactor(infoStack, 1);
     place(row, this).pinEdges({margin, margin, margin, margin});
     m_switchControl->hide();
-}
-
-void BlockPaymentFeatureCell::configure(const PaymentFeatureModel& model)
-{
-    m_titleLabel->setText(model.title.value_or(QString()));
-    m_subtitleLabel->setText(model.subTitle.value_or(QString()));
-    setAccessibleName(m_titleLabel->text());
-    setAccessibleDescription(m_subtitleLabel->text());
-
-    if (model.iconViewURL)
-        m_iconView->setImageFrom(model.iconViewURL);
-    else
-        m_iconView->setImage(model.iconView.value_or(ImageAsset()));
-
-    const auto settings = model.switchSettings.value_or(PaymentFeatureModel::SwitchSettingModel());
-    setCheckable(model.switchSettings.has_value());
-    setChecked(settings.switchOn);
-    m_switchControl->setChecked(settings.switchOn);
-    m_switchControl->setAccessibleName(m_titleLabel->text());
-    m_switchControl->setAttribute(Qt::WA_TransparentForMouseEvents, !settings.interactionsEnabled);
-    m_switchControl->setVisible(model.switchSettings.has_value());
 }
 
 } // namespace kivo

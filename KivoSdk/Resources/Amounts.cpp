@@ -21,6 +21,11 @@ QString formattedAmount(qint64 minorUnits)
     return minorUnits < 0 ? u'-' + text : text;
 }
 
+QString formattedPrice(qint64 minorUnits)
+{
+    return formattedAmount(minorUnits) + u" ₽"_s;
+}
+
 qint64 minorUnits(const std::optional<QString>& text)
 {
     // Qt's own parser would also take surrounding spaces, "inf" and "nan".

@@ -9,6 +9,7 @@ namespace kivo::L10n {
 /// What screen readers call the controls that show no text.
 namespace Accessibility {
 inline constexpr QStringView table = u"Accessibility";
+inline constexpr LocalizedText<> amountToPay{table, u"amountToPay", u"Сумма к оплате"};
 inline constexpr LocalizedText<> loading{table, u"loading", u"Загрузка"};
 inline constexpr LocalizedText<> share{table, u"share", u"Скопировать ссылку"};
 }

@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
+#include "KivoSdk/Modules/Cards/CardsAssembly.h"
 #include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
 
@@ -33,9 +34,12 @@ Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Tran
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-Task<PaymentTool> DefaultAuthRouteMap::presentCards(const Transition&, std::vector<PaymentTool>, qint64)
+Task<PaymentTool> DefaultAuthRouteMap::presentCards(const Transition& transition,
+                                                    std::vector<PaymentTool> cards, qint64 selectedId)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait<PaymentTool>([&](Answer<PaymentTool> answer) {
+        return CardsAssembly::createModule(m_locator, std::move(cards), selectedId, std::move(answer));
+    });
 }
 
 Task<> DefaultAuthRouteMap::presentFakeScreen(const Transition& transition)

@@ -1,6 +1,7 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultPaymentRouteMap.h"
 
 #include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Modules/Cards/CardsAssembly.h"
 
 namespace kivo {
 
@@ -19,9 +20,12 @@ Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const T
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-Task<PaymentTool> DefaultPaymentRouteMap::presentCards(const Transition&, std::vector<PaymentTool>, qint64)
+Task<PaymentTool> DefaultPaymentRouteMap::presentCards(const Transition& transition,
+                                                       std::vector<PaymentTool> cards, qint64 selectedId)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait<PaymentTool>([&](Answer<PaymentTool> answer) {
+        return CardsAssembly::createModule(m_locator, std::move(cards), selectedId, std::move(answer));
+    });
 }
 
 void DefaultPaymentRouteMap::presentLogout(const Transition&, const UserInfo&)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "KivoSdk/Core/FeatureToggleService.h"
+#include "KivoSdk/Core/PayStrategy.h"
+#include "KivoSdk/Models/PaymentTool.h"
+
+#include <QString>
+
+namespace kivo {
+
+/// The two lines that name a tool wherever it is shown.
+struct ToolCaption {
+    QString title;
+    QString subtitle;
+
+    bool operator==(const ToolCaption&) const = default;
+};
+
+ToolCaption toolCaption(const PaymentTool& tool, PayStrategy strategy,
+                        const FeatureToggleService& featureToggle);
+
+} // namespace kivo
