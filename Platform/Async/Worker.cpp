@@ -14,6 +14,7 @@ namespace {
 struct Mailbox {
     std::mutex mutex;
     QObject* receiver = nullptr;
+    std::any result;
 };
 
 class Receiver final : public QObject {
@@ -32,13 +33,14 @@ public:
         m_mailbox->receiver = nullptr;
     }
 
-    void receive(std::any result)
+private:
+    void customEvent(QEvent*) override
     {
-        m_answer(std::move(result));
+        const std::scoped_lock lock(m_mailbox->mutex);
+        m_answer(std::move(m_mailbox->result));
         deleteLater();
     }
 
-private:
     std::shared_ptr<Mailbox> m_mailbox;
     Answer<std::any> m_answer;
 };
@@ -48,9 +50,9 @@ private:
 void runDetached(std::function<std::any()> work, Answer<std::any> answer)
 {
     const auto mailbox = std::make_shared<Mailbox>();
-    auto* receiver = new Receiver(mailbox, std::move(answer));
+    new Receiver(mailbox, std::move(answer));
 
-    std::thread([mailbox, receiver, work = std::move(work)] {
+    std::thread([mailbox, work = std::move(work)] {
         std::any result;
         try {
             result = work();
@@ -59,11 +61,9 @@ void runDetached(std::function<std::any()> work, Answer<std::any> answer)
         }
 
         const std::scoped_lock lock(mailbox->mutex);
-        if (mailbox->receiver) {
-            QMetaObject::invokeMethod(
-                receiver, [receiver, result = std::move(result)] { receiver->receive(result); },
-                Qt::QueuedConnection);
-        }
+        mailbox->result = std::move(result);
+        if (mailbox->receiver)
+            QCoreApplication::postEvent(mailbox->receiver, new QEvent(QEvent::User));
     }).detach();
 }
 
