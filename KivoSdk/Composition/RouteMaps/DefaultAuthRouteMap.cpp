@@ -3,6 +3,7 @@
 #include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
+#include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 #include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
 
@@ -69,9 +70,9 @@ void DefaultAuthRouteMap::presentHelper(const Transition&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-void DefaultAuthRouteMap::presentPaymentMaster(const Transition&, PaymentVCMode)
+void DefaultAuthRouteMap::presentPaymentMaster(const Transition& transition, PaymentVCMode mode)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(PaymentMasterAssembly::createModule(m_locator, mode));
 }
 
 void DefaultAuthRouteMap::presentAuthByLogout(const Transition&)

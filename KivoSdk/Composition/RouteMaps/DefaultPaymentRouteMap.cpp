@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
+#include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 
 namespace kivo {
 
@@ -33,9 +34,9 @@ void DefaultPaymentRouteMap::presentLogout(const Transition&, const UserInfo&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-void DefaultPaymentRouteMap::presentPartPayMaster(const Transition&)
+void DefaultPaymentRouteMap::presentPartPayMaster(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(PaymentMasterAssembly::createModule(m_locator, PaymentVCMode::partPay));
 }
 
 } // namespace kivo

@@ -17,7 +17,7 @@ public:
     void presentPartPayMaster(const Transition& transition) override;
 
 private:
-    [[maybe_unused]] LocatorService& m_locator;
+    LocatorService& m_locator;
 };
 
 using PaymentRouteMapAssembly = FactoryAssembly<PaymentRouteMap, DefaultPaymentRouteMap, LocatorService>;

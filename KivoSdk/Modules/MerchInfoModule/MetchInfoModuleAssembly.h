@@ -1,0 +1,11 @@
+#pragma once
+
+#include "KivoSdk/Core/LocatorService.h"
+#include "KivoSdk/Modules/Routes/PaymentRouter.h"
+#include "KivoSdk/Presentation/ModuleVC.h"
+
+namespace kivo::MetchInfoModuleAssembly {
+
+std::unique_ptr<ModuleVC> createModule(LocatorService& locator, std::shared_ptr<PaymentRouter> router);
+
+} // namespace kivo::MetchInfoModuleAssembly

@@ -1,0 +1,101 @@
+#include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
+
+#include "KivoSdk/Modules/ConnectInfoModule/ConnectInfoModuleAssembly.h"
+#include "KivoSdk/Modules/MerchInfoModule/MetchInfoModuleAssembly.h"
+#include "KivoSdk/Modules/PaymentMaster/PaymentMasterVC.h"
+#include "KivoSdk/Modules/Routes/PaymentRouter.h"
+
+#include <vector>
+
+namespace kivo {
+
+namespace {
+
+enum class PaymentModule {
+    merchInfoModule,
+    partPayModule,
+    purchaseModule,
+    hintModule,
+    connectInfoModule,
+    helperFeatureModule,
+    paymentFeatureModule,
+    paymentModule,
+    cardModule,
+};
+
+struct ModuleList {
+    std::vector<PaymentModule> heading;
+    std::vector<PaymentModule> controls;
+};
+
+ModuleList modulesOf(PaymentVCMode mode)
+{
+    using enum PaymentModule;
+    switch (mode) {
+    case PaymentVCMode::pay:
+        return {{merchInfoModule, purchaseModule},
+                {hintModule, paymentFeatureModule, cardModule, paymentModule}};
+    case PaymentVCMode::helper:
+        return {{merchInfoModule, purchaseModule}, {hintModule, helperFeatureModule}};
+    case PaymentVCMode::connect:
+        return {{merchInfoModule, connectInfoModule},
+                {hintModule, paymentFeatureModule, cardModule, paymentModule}};
+    case PaymentVCMode::partPay:
+        return {{partPayModule}, {cardModule, paymentModule}};
+    }
+    return {};
+}
+
+std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locator,
+                                     const std::shared_ptr<PaymentRouter>& router,
+                                     [[maybe_unused]] PaymentVCMode mode)
+{
+    switch (module) {
+    case PaymentModule::merchInfoModule:
+        return MetchInfoModuleAssembly::createModule(locator, router);
+    case PaymentModule::partPayModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::purchaseModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::hintModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::connectInfoModule:
+        return ConnectInfoModuleAssembly::createModule();
+    case PaymentModule::helperFeatureModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::paymentFeatureModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::paymentModule:
+        return nullptr; // This block is not built yet.
+    case PaymentModule::cardModule:
+        return nullptr; // This block is not built yet.
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ContentVC> PaymentMasterAssembly::createModule(LocatorService& locator, PaymentVCMode mode)
+{
+    const auto router = assemble<PaymentRouter, PaymentRouteMap, ChallengeRouteMap, AuthRouteMap>(locator);
+    const auto makeBlocks = [&](const std::vector<PaymentModule>& modules) {
+        PaymentMasterVC::Blocks blocks;
+        for (const auto module : modules) {
+            if (auto block = makeModule(module, locator, router, mode))
+                blocks.push_back(std::move(block));
+        }
+        return blocks;
+    };
+
+    const auto modules = modulesOf(mode);
+    auto presenter =
+        assemble<PaymentMasterPresenter, AnalyticsManager, SDKManager, HelperConfigManager, PartPayService>(
+            locator, mode);
+    auto screen =
+        std::make_unique<PaymentMasterVC>(std::move(presenter), locator.resolve<AnalyticsManager>(),
+                                          makeBlocks(modules.heading), makeBlocks(modules.controls));
+    router->setViewController(screen.get());
+    return screen;
+}
+
+} // namespace kivo
