@@ -8,6 +8,8 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace kivo {
@@ -25,6 +27,18 @@ void validate(const HttpRequest& request)
                                  u"The header %1 holds a control character."_s.arg(name.simplified()));
         }
     }
+}
+
+/// A client may live until exit, but a manager's thread must end while Qt's TLS backend is still there. That
+/// goes before the application's children do.
+QObject* ownerOfManagers()
+{
+    static QObject* owner = nullptr;
+    if (!owner) {
+        owner = new QObject;
+        qAddPostRoutine([] { delete std::exchange(owner, nullptr); });
+    }
+    return owner;
 }
 
 } // namespace
@@ -53,9 +67,8 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
 
 QNetworkAccessManager& HttpClient::manager()
 {
-    // The application is its parent because a client may live until exit, and a manager's thread must not.
     if (!m_manager)
-        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+        m_manager = new QNetworkAccessManager(ownerOfManagers());
     return *m_manager;
 }
 

@@ -44,7 +44,7 @@ void AlertVC::viewDidLoad()
 
 QWidget* AlertVC::makeContent()
 {
-    auto* content = new StackView(Qt::Vertical);
+    auto* content = new StackView(Qt::Vertical, 8);
     content->box()->addStretch();
     if (m_presenter->model().isFailure()) {
         content->add(makeTexts());
@@ -52,7 +52,7 @@ QWidget* AlertVC::makeContent()
     } else {
         content->add(makeAnimation(), Qt::AlignHCenter);
         content->add(makeTexts());
-        content->box()->addSpacing(wideGap);
+        content->box()->addSpacing(wideGap - content->box()->spacing());
     }
     content->add(makeLocalSessionIdLabel(m_presenter->localSessionId()));
     content->box()->addStretch();
