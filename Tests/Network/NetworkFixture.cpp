@@ -27,8 +27,8 @@ public:
     PaymentSurface* surface() const override { return nullptr; }
     std::optional<BindingInfo> bindingInfo() const override { return {}; }
     void overrideRedirectUri(std::optional<QString>) override {}
-    PayStrategy payStrategy() const override { return PayStrategy::auto_; }
-    void setPayStrategy(PayStrategy) override {}
+    PayStrategy payStrategy() const override { return m_strategy; }
+    void setPayStrategy(PayStrategy strategy) override { m_strategy = strategy; }
     void setResult(KivoState) override {}
     void setError(KVError) override {}
     bool isPaying() const override { return false; }
@@ -37,6 +37,7 @@ private:
     std::shared_ptr<void> beginPayingRequest() override { return {}; }
 
     std::optional<AuthInfo> m_order;
+    PayStrategy m_strategy = PayStrategy::auto_;
 };
 
 class EventNames final : public AnalyticsService {

@@ -1,8 +1,10 @@
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 
+#include "KivoSdk/Modules/CardModule/CardModuleAssembly.h"
 #include "KivoSdk/Modules/ConnectInfoModule/ConnectInfoModuleAssembly.h"
 #include "KivoSdk/Modules/MerchInfoModule/MetchInfoModuleAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterVC.h"
+#include "KivoSdk/Modules/PurchaseModule/PurchaseModuleAssembly.h"
 #include "KivoSdk/Modules/Routes/PaymentRouter.h"
 
 #include <vector>
@@ -56,7 +58,7 @@ std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locat
     case PaymentModule::partPayModule:
         return nullptr; // This block is not built yet.
     case PaymentModule::purchaseModule:
-        return nullptr; // This block is not built yet.
+        return PurchaseModuleAssembly::createModule(locator);
     case PaymentModule::hintModule:
         return nullptr; // This block is not built yet.
     case PaymentModule::connectInfoModule:
@@ -68,7 +70,7 @@ std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locat
     case PaymentModule::paymentModule:
         return nullptr; // This block is not built yet.
     case PaymentModule::cardModule:
-        return nullptr; // This block is not built yet.
+        return CardModuleAssembly::createModule(locator, router);
     }
     return nullptr;
 }

@@ -12,8 +12,6 @@ namespace kivo {
 struct ToolCaption {
     QString title;
     QString subtitle;
-
-    bool operator==(const ToolCaption&) const = default;
 };
 
 ToolCaption toolCaption(const PaymentTool& tool, PayStrategy strategy,
