@@ -19,8 +19,11 @@
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Services/AuthService/AuthService.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
+#include "KivoSdk/Services/BindingService/BindingService.h"
 #include "KivoSdk/Services/BiometricAuthProvider/BiometricAuthProvider.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
+#include "KivoSdk/Services/OTPService/OTPManager.h"
+#include "KivoSdk/Services/OTPService/OTPService.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
 #include "KivoSdk/Services/PaymentTerms/PaymentTerms.h"
@@ -80,6 +83,9 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<PersonalMetricsServiceAssembly>(locator);
     add<AlertServiceAssembly>(locator);
     add<AuthServiceAssembly>(locator);
+    add<BindingServiceAssembly>(locator);
+    add<OTPManagerAssembly>(locator);
+    add<OTPServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
     add<PartPayServiceAssembly>(locator);
