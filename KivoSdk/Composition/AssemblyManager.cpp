@@ -26,7 +26,9 @@
 #include "KivoSdk/Services/OTPService/OTPService.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
+#include "KivoSdk/Services/PaymentService/PaymentService.h"
 #include "KivoSdk/Services/PaymentTerms/PaymentTerms.h"
+#include "KivoSdk/Services/SecureChallengeService/SecureChallengeService.h"
 #include "KivoSdk/Services/TavroBonusesManager/TavroBonusesManager.h"
 #include "KivoSdk/Services/UserService/UserService.h"
 
@@ -87,6 +89,8 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<OTPManagerAssembly>(locator);
     add<OTPServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
+    add<PaymentServiceAssembly>(locator);
+    add<SecureChallengeServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
     add<PartPayServiceAssembly>(locator);
     add<PayAmountValidationManagerAssembly>(locator);

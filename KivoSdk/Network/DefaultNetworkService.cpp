@@ -17,6 +17,11 @@ Task<> DefaultNetworkService::send(TargetType target, RequestOptions options)
     return perform(std::move(target), std::move(options), ResponseDecoder::check, Scope::current());
 }
 
+Task<> DefaultNetworkService::sendPayment(TargetType target, RequestOptions options)
+{
+    return perform(std::move(target), std::move(options), ResponseDecoder::checkPayment, Scope::current());
+}
+
 void DefaultNetworkService::sendFarewell(TargetType target)
 {
     // A task runs up to its first wait when it is made, so the request is built here and not in the next

@@ -16,6 +16,7 @@ public:
                           std::shared_ptr<AnalyticsManager> analytics);
 
     Task<> send(TargetType target, RequestOptions options = {}) override;
+    Task<> sendPayment(TargetType target, RequestOptions options) override;
     void sendFarewell(TargetType target) override;
 
 private:

@@ -46,6 +46,9 @@ public:
     /// For a call whose answer is not decoded. It succeeds on a 2xx answer without a gateway error.
     virtual Task<> send(TargetType target, RequestOptions options = {}) = 0;
 
+    /// Like `send`, for a call whose success means that money was taken: see `ResponseDecoder::checkPayment`.
+    virtual Task<> sendPayment(TargetType target, RequestOptions options = {}) = 0;
+
     /// For a last word to the gateway. The request is built before this returns, headers included, and leaves
     /// even if the payment has ended or ends now. Nobody learns how it went.
     virtual void sendFarewell(TargetType target) = 0;

@@ -1,22 +1,51 @@
 #include "KivoSdk/Network/ResponseDecoder.h"
 
 #include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Models/FraudMonCheckError.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo::ResponseDecoder {
 
-void check(const HttpResponse& response)
-{
-    detail::throwGatewayError(response);
-    if (response.isSuccess())
-        return;
+namespace {
 
+SDKError withoutVerdict(const HttpResponse& response)
+{
     SDKError error(ErrorCode::errorSystem);
     error.httpCode = response.statusCode;
     error.data = response.body;
     error.delivery = Delivery::unanswered;
-    throw error;
+    return error;
+}
+
+bool isRecordWithoutError(const QByteArray& body)
+{
+    const auto document = json::parse(body);
+    if (!document || !document->is_object())
+        return false;
+
+    const auto code = document->value("errorCode", json::Value());
+    return code.is_null() || code == "0" || code == 0 || code == "";
+}
+
+} // namespace
+
+void check(const HttpResponse& response)
+{
+    detail::throwGatewayError(response);
+    if (!response.isSuccess())
+        throw withoutVerdict(response);
+}
+
+void checkPayment(const HttpResponse& response)
+{
+    check(response);
+    if (response.body.trimmed().isEmpty())
+        return;
+
+    const auto doubt = withoutVerdict(response);
+    if (!isRecordWithoutError(response.body) || decodeFraudMonCheckError(doubt))
+        throw doubt;
 }
 
 void detail::throwGatewayError(const HttpResponse& response)

@@ -32,6 +32,11 @@ void logDecodingFailure(const json::DecodingError& error, const QString& recordN
 /// or else a proxy's error page would mean "paid".
 void check(const HttpResponse& response);
 
+/// Stricter, because this answer becomes the merchant's `success`. A 2xx status with a web page, with an
+/// error code that cannot be read or with a verdict of the fraud monitoring proves neither a payment nor a
+/// refusal.
+void checkPayment(const HttpResponse& response);
+
 /// For data that did not come from the network.
 template<typename Record>
 Record decode(const QByteArray& data)
