@@ -13,6 +13,9 @@ struct World {
     /// `returnUrl` has a scheme of the host's Info.plist.
     explicit World(const QString& returnUrl);
 
+    /// Puts a sign-in that the bank knows into the keyring, as an earlier payment would have.
+    void saveSignIn();
+
     PrivateKeyring keyring;
     Bank bank;
     Customer customer;

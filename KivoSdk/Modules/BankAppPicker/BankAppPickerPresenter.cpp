@@ -67,14 +67,15 @@ void BankAppPickerPresenter::didSelect(size_t row)
     // A return from before this tap says nothing about this app.
     if (m_returnWatcher.isActive())
         watchForReturn();
-    startTask(shared_from_this(), &BankAppPickerPresenter::signIn);
+    startTask(shared_from_this(), &BankAppPickerPresenter::signIn, selected.app);
 }
 
-Task<> BankAppPickerPresenter::signIn()
+Task<> BankAppPickerPresenter::signIn(BankApp app)
 {
-    m_bankManager->setSelectedBank(m_awaitedApp);
+    m_bankManager->setSelectedBank(app);
     const auto answered = co_await attempt(m_authService->appAuth());
-    m_awaitedApp.reset();
+    if (m_awaitedApp == app)
+        m_awaitedApp.reset();
 
     if (!answered) {
         sendEvent({.base = u"LC"_s, .postState = u"Fail"_s});

@@ -30,7 +30,7 @@ public:
     void close() { m_sdkManager->closeSdk(); }
 
 private:
-    Task<> signIn();
+    Task<> signIn(BankApp app);
     void watchForReturn();
     void applicationDidBecomeActive();
     void checkAllTapped();
