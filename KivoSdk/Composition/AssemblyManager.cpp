@@ -29,8 +29,10 @@
 #include "KivoSdk/Services/PaymentService/PaymentService.h"
 #include "KivoSdk/Services/PaymentTerms/PaymentTerms.h"
 #include "KivoSdk/Services/SecureChallengeService/SecureChallengeService.h"
+#include "KivoSdk/Services/SeamlessAuthService/SeamlessAuthService.h"
 #include "KivoSdk/Services/TavroBonusesManager/TavroBonusesManager.h"
 #include "KivoSdk/Services/UserService/UserService.h"
+#include "KivoSdk/Services/WebAuthService/WebAuthService.h"
 
 namespace kivo {
 
@@ -84,6 +86,8 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<BiometricAuthProviderAssembly>(locator);
     add<PersonalMetricsServiceAssembly>(locator);
     add<AlertServiceAssembly>(locator);
+    add<WebAuthServiceAssembly>(locator);
+    add<SeamlessAuthServiceAssembly>(locator);
     add<AuthServiceAssembly>(locator);
     add<BindingServiceAssembly>(locator);
     add<OTPManagerAssembly>(locator);

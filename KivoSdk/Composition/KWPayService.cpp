@@ -16,6 +16,7 @@
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "Platform/Time/Clock.h"
+#include "Platform/WebView/WebView.h"
 
 #include <utility>
 
@@ -169,6 +170,7 @@ void KWPayService::logout()
 {
     AssemblyManager::registerStorageServices(m_locator);
     m_locator.resolve<CookieStorage>()->removeCookies();
+    WebView::forgetCookies();
 }
 
 } // namespace kivo

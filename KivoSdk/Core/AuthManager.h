@@ -44,7 +44,9 @@ struct PaymentAuthState {
     std::optional<bool> isOtpNeed;
     std::optional<AuthModel> authModel;
     std::optional<BindingOtpModel> bindingOtpModel;
+    /// The number to sign in with. `initialPhone` stays the one that the merchant passed.
     std::optional<QString> phone;
+    std::optional<QString> initialPhone;
     PhoneAuthFlowState phoneAuthState = PhoneAuthFlowState::idle;
 };
 

@@ -25,6 +25,7 @@ void DefaultSDKManager::open(PaymentOrder order, Completion completion)
     m_authManager->orderID = order.authInfo.orderId;
     m_authManager->lang = order.language;
     m_authManager->phone = order.phone;
+    m_authManager->initialPhone = order.phone;
 
     m_payment = std::make_shared<Payment>(
         Payment{.order = std::move(order), .completion = std::move(completion), .scope = Scope::begin()});

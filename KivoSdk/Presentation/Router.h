@@ -20,6 +20,9 @@ protected:
     ContentNC* contentNC() const { return m_viewController ? m_viewController->contentNC() : nullptr; }
     CoverPushTransition pushTransition() const { return CoverPushTransition(contentNC()); }
 
+    /// False from the moment that another screen is pushed, so a second click opens no second one.
+    bool isOnTop() const { return contentNC() && contentNC()->topScreen() == m_viewController; }
+
 private:
     QPointer<ContentVC> m_viewController;
 };

@@ -11,6 +11,7 @@ namespace Accessibility {
 inline constexpr QStringView table = u"Accessibility";
 inline constexpr LocalizedText<> amountToPay{table, u"amountToPay", u"Сумма к оплате"};
 inline constexpr LocalizedText<> loading{table, u"loading", u"Загрузка"};
+inline constexpr LocalizedText<> phoneNumber{table, u"phoneNumber", u"Номер телефона"};
 inline constexpr LocalizedText<> profile{table, u"profile", u"Профиль"};
 inline constexpr LocalizedText<> share{table, u"share", u"Скопировать ссылку"};
 }

@@ -12,6 +12,12 @@ namespace kivo {
 namespace {
 
 constexpr int threshold = 10;
+constexpr auto keepsDrags = "kivoKeepsDrags";
+
+bool liesInKeeperOfDrags(const QWidget* widget)
+{
+    return widget && (widget->property(keepsDrags).toBool() || liesInKeeperOfDrags(widget->parentWidget()));
+}
 
 std::vector<const PanGesture*>& gestures()
 {
@@ -36,6 +42,11 @@ PanGesture::PanGesture(QWidget* widget, Qt::Orientation orientation, Handlers ha
 PanGesture::~PanGesture()
 {
     std::erase(gestures(), this);
+}
+
+void PanGesture::leaveDragsTo(QWidget* widget)
+{
+    widget->setProperty(keepsDrags, true);
 }
 
 bool PanGesture::eventFilter(QObject* watched, QEvent* event)
@@ -78,7 +89,8 @@ void PanGesture::press(const QMouseEvent& event)
 
     const auto position = event.position().toPoint();
     const auto* pressed = m_widget->window()->childAt(position);
-    const bool isInside = m_widget->isEnabled() && m_widget->isAncestorOf(pressed);
+    const bool isInside =
+        m_widget->isEnabled() && m_widget->isAncestorOf(pressed) && !liesInKeeperOfDrags(pressed);
     m_pressPosition = isInside ? std::optional(position) : std::nullopt;
     m_isPanning = false;
 }

@@ -26,6 +26,9 @@ public:
     PanGesture(QWidget* widget, Qt::Orientation orientation, Handlers handlers);
     ~PanGesture() override;
 
+    /// No gesture takes a drag that starts in `widget`, which has uses of its own for it.
+    static void leaveDragsTo(QWidget* widget);
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchWindow();

@@ -1,5 +1,6 @@
 #include "Platform/WebView/WebView.h"
 
+#include "Platform/View/PanGesture.h"
 #include "Platform/WebView/WebEngineLoader.h"
 
 #include <QPointer>
@@ -29,6 +30,7 @@ WebView::WebView(QByteArrayList trustAnchors, ServerTrustObserver trustObserver)
     : m_trustAnchors(std::move(trustAnchors))
     , m_trustObserver(std::move(trustObserver))
 {
+    PanGesture::leaveDragsTo(this);
 }
 
 WebView::~WebView()

@@ -1,5 +1,6 @@
 #include "Sandbox/Bank/RemoteBank.h"
 #include "Sandbox/BankApp/BankAppWindow.h"
+#include "Sandbox/BankApp/SharedToken.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,12 +19,21 @@ try {
         "Stands in for the bank's app. Register it for the scheme \"norvbank\".");
     arguments.addHelpOption();
     arguments.addOption({"settings", "The Settings.json that kivo-sandbox wrote.", "file"});
+    arguments.addOption(
+        {"share-token",
+         "Leaves a sign-in token in the keyring for shops with this AppIdentifierPrefix, and ends.",
+         "prefix"});
     arguments.addPositionalArgument("link", "A sign-in link or an invoice link.");
     arguments.process(application);
-    if (!arguments.isSet("settings") || arguments.positionalArguments().size() != 1)
+    if (!arguments.isSet("settings")
+        || arguments.positionalArguments().size() != (arguments.isSet("share-token") ? 0 : 1))
         arguments.showHelp(2);
 
     RemoteBank bank(arguments.value("settings").toStdString());
+    if (arguments.isSet("share-token")) {
+        shareAppToken(QByteArray::fromStdString(bank.issueAppToken()), arguments.value("share-token"));
+        return 0;
+    }
     BankAppWindow window(bank, QUrl(arguments.positionalArguments().first()), [](const auto& returnUrl) {
         if (returnUrl)
             QDesktopServices::openUrl(*returnUrl);

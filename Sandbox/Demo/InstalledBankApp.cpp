@@ -2,6 +2,8 @@
 
 #include "Platform/AppState/AppState.h"
 #include "Platform/Async/NextTurn.h"
+#include "Platform/Bundle/Bundle.h"
+#include "Sandbox/BankApp/SharedToken.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,16 @@ void InstalledBankApp::install(const QString& scheme)
 void InstalledBankApp::uninstall(const QString& scheme)
 {
     m_schemes.erase(scheme);
+}
+
+void InstalledBankApp::shareToken()
+{
+    shareToken(QByteArray::fromStdString(m_bank.issueAppToken()));
+}
+
+void InstalledBankApp::shareToken(const QByteArray& record)
+{
+    shareAppToken(record, Bundle::main().infoText("AppIdentifierPrefix").value_or(QString()));
 }
 
 void InstalledBankApp::approve()

@@ -22,6 +22,10 @@ public:
     void install(const QString& scheme);
     void uninstall(const QString& scheme);
 
+    /// The customer is signed in to the app, which tells the shop so through the keyring.
+    void shareToken();
+    void shareToken(const QByteArray& record);
+
     /// Each waits for the app to open, then does as the customer would.
     void approve();
     void decline();

@@ -1,9 +1,13 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
 
 #include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Modules/AuthByLogout/AuthByLogoutAssembly.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
+#include "KivoSdk/Modules/PhoneNumber/PhoneNumberAssembly.h"
+#include "KivoSdk/Modules/SeamlessSpreading/SeamlessSpreadingAssembly.h"
+#include "KivoSdk/Modules/WebAuth/WebAuthAssembly.h"
 #include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
 
@@ -25,9 +29,11 @@ Task<> DefaultAuthRouteMap::presentOTP(const Transition&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition&, PhoneNumberAuthState)
+Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait([&](Answer<> signedIn) {
+        return PhoneNumberAssembly::createModule(m_locator, state, std::move(signedIn));
+    });
 }
 
 Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Transition&)
@@ -49,9 +55,9 @@ Task<> DefaultAuthRouteMap::presentFakeScreen(const Transition& transition)
         [](Answer<> done) { return std::make_unique<FakeViewController>(std::move(done)); });
 }
 
-void DefaultAuthRouteMap::presentWebAuth(const Transition&, std::function<void()>)
+void DefaultAuthRouteMap::presentWebAuth(const Transition& transition, std::function<void()> completion)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(WebAuthAssembly::createModule(m_locator, std::move(completion)));
 }
 
 void DefaultAuthRouteMap::presentThreeDS(const Transition&, const QString&)
@@ -59,10 +65,12 @@ void DefaultAuthRouteMap::presentThreeDS(const Transition&, const QString&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition&, std::function<void()>,
-                                                   std::function<void()>)
+void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition,
+                                                   std::function<void()> loginAction,
+                                                   std::function<void()> changeUserAction)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(SeamlessSpreadingAssembly::createModule(m_locator, std::move(loginAction),
+                                                            std::move(changeUserAction)));
 }
 
 void DefaultAuthRouteMap::presentHelper(const Transition&)
@@ -75,9 +83,9 @@ void DefaultAuthRouteMap::presentPaymentMaster(const Transition& transition, Pay
     transition.open(PaymentMasterAssembly::createModule(m_locator, mode));
 }
 
-void DefaultAuthRouteMap::presentAuthByLogout(const Transition&)
+void DefaultAuthRouteMap::presentAuthByLogout(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(AuthByLogoutAssembly::createModule(m_locator));
 }
 
 void DefaultAuthRouteMap::presentWebView(const Transition& transition, const QString& url)

@@ -3,6 +3,7 @@
 #include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
+#include "KivoSdk/Modules/Logout/LogoutAssembly.h"
 
 namespace kivo {
 
@@ -29,9 +30,9 @@ Task<PaymentTool> DefaultPaymentRouteMap::presentCards(const Transition& transit
     });
 }
 
-void DefaultPaymentRouteMap::presentLogout(const Transition&, const UserInfo&)
+void DefaultPaymentRouteMap::presentLogout(const Transition& transition, const UserInfo& user)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(LogoutAssembly::createModule(m_locator, user));
 }
 
 void DefaultPaymentRouteMap::presentPartPayMaster(const Transition& transition)

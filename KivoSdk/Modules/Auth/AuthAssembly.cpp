@@ -9,6 +9,7 @@ std::unique_ptr<ContentVC> AuthAssembly::createModule(LocatorService& locator)
     AuthServices services{
         .analytics = locator.resolve<AnalyticsManager>(),
         .authService = locator.resolve<AuthService>(),
+        .seamlessAuthService = locator.resolve<SeamlessAuthService>(),
         .authManager = locator.resolve<AuthManager>(),
         .sdkManager = locator.resolve<SDKManager>(),
         .userService = locator.resolve<UserService>(),

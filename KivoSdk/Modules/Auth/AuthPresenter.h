@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Modules/Auth/AuthRouter.h"
 #include "KivoSdk/Modules/Auth/AuthServices.h"
+#include "Platform/WebView/WebView.h"
 
 #include <QPointer>
 
@@ -43,7 +44,6 @@ private:
 
     // The session, the choice of a method and the authorisation request: AuthPresenterSignIn.cpp.
     Task<> startUserFlow();
-    Task<> nidAuth();
     Task<> phoneAuth();
     Task<> startPhoneAuth();
     Task<> authorise();
@@ -52,6 +52,11 @@ private:
     Task<> review(FraudMonCheckResult verdict);
     Task<> requestOTPAndPresent();
     Task<> handleAuthorisationFailure(SDKError error);
+
+    // The ID service, in a web view that nobody sees: AuthPresenterSeamless.cpp.
+    Task<> nidAuth();
+    Task<> signInSeamlessly();
+    WebNavigation handleWebViewURL(const QUrl& url, const Answer<>& signedIn);
     void offerSeamlessSignIn();
 
     // The bank's apps: AuthPresenterBankApp.cpp.

@@ -30,11 +30,6 @@ Task<> AuthPresenter::startUserFlow()
     }
 }
 
-Task<> AuthPresenter::nidAuth()
-{
-    co_await bankAuth(); // This method is not built yet.
-}
-
 Task<> AuthPresenter::phoneAuth()
 {
     if (isEnabled(Feature::phoneAuth))
@@ -117,18 +112,6 @@ Task<> AuthPresenter::handleAuthorisationFailure(SDKError error)
         co_await bankAuth();
     else
         co_await handleError(error);
-}
-
-void AuthPresenter::offerSeamlessSignIn()
-{
-    const auto action = [presenter = weak_from_this()](Step step) {
-        return [presenter, step] {
-            if (const auto self = presenter.lock())
-                self->launch(step);
-        };
-    };
-    m_router.presentSeamlessSpreading(action(&AuthPresenter::loadCustomerData),
-                                      action(&AuthPresenter::bankAuth));
 }
 
 } // namespace kivo

@@ -7,6 +7,7 @@
 #include "KivoSdk/Services/BiometricAuthProvider/BiometricAuthProvider.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
+#include "KivoSdk/Services/SeamlessAuthService/SeamlessAuthService.h"
 #include "KivoSdk/Services/TavroBonusesManager/TavroBonusesManager.h"
 #include "KivoSdk/Services/UserService/UserService.h"
 
@@ -18,6 +19,7 @@ namespace kivo {
 struct AuthServices {
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<AuthService> authService;
+    std::shared_ptr<SeamlessAuthService> seamlessAuthService;
     std::shared_ptr<AuthManager> authManager;
     std::shared_ptr<SDKManager> sdkManager;
     std::shared_ptr<UserService> userService;

@@ -20,7 +20,8 @@ DefaultAuthService::DefaultAuthService(
     std::shared_ptr<PersonalMetricsService> personalMetricsService,
     std::shared_ptr<EnvironmentManager> environmentManager,
     std::shared_ptr<FeatureToggleService> featureToggle, std::shared_ptr<KeychainStorage> storage,
-    std::shared_ptr<BaseRequestManager> baseRequestManager, std::shared_ptr<CookieStorage> cookieStorage)
+    std::shared_ptr<BaseRequestManager> baseRequestManager, std::shared_ptr<CookieStorage> cookieStorage,
+    std::shared_ptr<SeamlessAuthService> seamlessAuthService)
     : m_network(std::move(network))
     , m_sdkManager(std::move(sdkManager))
     , m_authManager(std::move(authManager))
@@ -30,6 +31,7 @@ DefaultAuthService::DefaultAuthService(
     , m_environmentManager(std::move(environmentManager))
     , m_featureToggle(std::move(featureToggle))
     , m_baseRequestManager(std::move(baseRequestManager))
+    , m_seamlessAuthService(std::move(seamlessAuthService))
     , m_refreshCookies(analytics, std::move(storage), std::move(cookieStorage))
     , m_bankAppSignIn(std::move(analytics), m_sdkManager, std::move(bankAppManager), m_authManager)
 {
@@ -72,7 +74,7 @@ AuthMethod DefaultAuthService::chooseMethod(const AuthModel& session)
     if (session.refreshTokenIsActive == true && m_featureToggle->isEnabled(Feature::refresh)
         && isRefreshAvailable())
         return AuthMethod::refresh;
-    return AuthMethod::bank;
+    return m_seamlessAuthService->loadStoredAppToken() ? AuthMethod::nid : AuthMethod::bank;
 }
 
 bool DefaultAuthService::isRefreshAvailable() const

@@ -12,6 +12,7 @@
 #include "KivoSdk/Services/AuthService/RefreshCookies.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "KivoSdk/Services/PersonalMetricsService/PersonalMetricsService.h"
+#include "KivoSdk/Services/SeamlessAuthService/SeamlessAuthService.h"
 
 #include <memory>
 #include <optional>
@@ -67,7 +68,8 @@ public:
                        std::shared_ptr<FeatureToggleService> featureToggle,
                        std::shared_ptr<KeychainStorage> storage,
                        std::shared_ptr<BaseRequestManager> baseRequestManager,
-                       std::shared_ptr<CookieStorage> cookieStorage);
+                       std::shared_ptr<CookieStorage> cookieStorage,
+                       std::shared_ptr<SeamlessAuthService> seamlessAuthService);
 
     Task<> collectDeviceInfo() override;
     Task<AuthMethod> getSessionId(WithBindingId withBindingId) override;
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<EnvironmentManager> m_environmentManager;
     std::shared_ptr<FeatureToggleService> m_featureToggle;
     std::shared_ptr<BaseRequestManager> m_baseRequestManager;
+    std::shared_ptr<SeamlessAuthService> m_seamlessAuthService;
     RefreshCookies m_refreshCookies;
     BankAppSignIn m_bankAppSignIn;
 };
@@ -101,6 +104,6 @@ using AuthServiceAssembly =
     FactoryAssembly<AuthService, DefaultAuthService, AnalyticsManager, NetworkService, SDKManager,
                     BankAppManager, AuthManager, BuildSettings, PartPayService, PersonalMetricsService,
                     EnvironmentManager, FeatureToggleService, KeychainStorage, BaseRequestManager,
-                    CookieStorage>;
+                    CookieStorage, SeamlessAuthService>;
 
 } // namespace kivo

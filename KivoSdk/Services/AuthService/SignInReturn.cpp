@@ -12,6 +12,7 @@ SignInReturn::SignInReturn(const QUrl& url, const SDKManager& sdkManager, const 
         const QUrl returnUrl(order->redirectUri);
         m_isOnReturnUrl =
             url.isValid() && url.scheme() == returnUrl.scheme() && url.host() == returnUrl.host();
+        m_leavesThePages = url.scheme() == u"https" ? m_isOnReturnUrl : url.scheme() == returnUrl.scheme();
     }
     if (authManager.authModel)
         m_sessionState = authManager.authModel->state;

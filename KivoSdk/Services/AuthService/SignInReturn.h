@@ -21,6 +21,10 @@ public:
     /// It has the return URL's scheme and host.
     bool isOnReturnUrl() const { return m_isOnReturnUrl; }
 
+    /// It is meant as a return, rightly addressed or not, and is no page on the way. Only the host tells the
+    /// two apart when the return URL is a web address.
+    bool leavesThePages() const { return m_leavesThePages; }
+
     /// It is on the return URL and carries the session's state, when the session gave one.
     bool isGenuine() const;
 
@@ -30,6 +34,7 @@ public:
 
 private:
     bool m_isOnReturnUrl = false;
+    bool m_leavesThePages = false;
     std::optional<QString> m_sessionState;
     std::map<QString, QString> m_items;
 };
