@@ -4,6 +4,7 @@
 #include "KivoSdk/Modules/ConnectInfoModule/ConnectInfoModuleAssembly.h"
 #include "KivoSdk/Modules/MerchInfoModule/MetchInfoModuleAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterVC.h"
+#include "KivoSdk/Modules/PaymentModule/PaymentModuleAssembly.h"
 #include "KivoSdk/Modules/PurchaseModule/PurchaseModuleAssembly.h"
 #include "KivoSdk/Modules/Routes/PaymentRouter.h"
 
@@ -49,8 +50,7 @@ ModuleList modulesOf(PaymentVCMode mode)
 }
 
 std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locator,
-                                     const std::shared_ptr<PaymentRouter>& router,
-                                     [[maybe_unused]] PaymentVCMode mode)
+                                     const std::shared_ptr<PaymentRouter>& router, PaymentVCMode mode)
 {
     switch (module) {
     case PaymentModule::merchInfoModule:
@@ -68,7 +68,7 @@ std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locat
     case PaymentModule::paymentFeatureModule:
         return nullptr; // This block is not built yet.
     case PaymentModule::paymentModule:
-        return nullptr; // This block is not built yet.
+        return PaymentModuleAssembly::createModule(locator, router, mode);
     case PaymentModule::cardModule:
         return CardModuleAssembly::createModule(locator, router);
     }
