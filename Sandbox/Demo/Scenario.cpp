@@ -10,6 +10,7 @@ const std::vector<Scenario>& allScenarios()
             all.insert(all.end(), group.begin(), group.end());
         };
         add(mainRoadScenarios());
+        add(confirmationScenarios());
         return all;
     }();
     return scenarios;

@@ -27,5 +27,6 @@ const std::vector<Scenario>& allScenarios();
 
 /// Each of these lives in a file of Scenarios/.
 std::vector<Scenario> mainRoadScenarios();
+std::vector<Scenario> confirmationScenarios();
 
 } // namespace kivo::sandbox

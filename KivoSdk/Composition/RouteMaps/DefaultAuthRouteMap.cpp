@@ -4,9 +4,12 @@
 #include "KivoSdk/Modules/AuthByLogout/AuthByLogoutAssembly.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
+#include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
+#include "KivoSdk/Modules/Otp/OtpAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 #include "KivoSdk/Modules/PhoneNumber/PhoneNumberAssembly.h"
 #include "KivoSdk/Modules/SeamlessSpreading/SeamlessSpreadingAssembly.h"
+#include "KivoSdk/Modules/ThreeDS/ThreeDSAssembly.h"
 #include "KivoSdk/Modules/WebAuth/WebAuthAssembly.h"
 #include "KivoSdk/Modules/WebView/WebViewAssembly.h"
 #include "KivoSdk/Presentation/FakeViewController.h"
@@ -24,9 +27,10 @@ Task<> DefaultAuthRouteMap::presentBankAppPicker(const Transition& transition)
         [&](Answer<> answer) { return BankAppPickerAssembly::createModule(m_locator, std::move(answer)); });
 }
 
-Task<> DefaultAuthRouteMap::presentOTP(const Transition&)
+Task<> DefaultAuthRouteMap::presentOTP(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait(
+        [&](Answer<> answer) { return OtpAssembly::createModule(m_locator, std::move(answer)); });
 }
 
 Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state)
@@ -36,9 +40,11 @@ Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition& transition,
     });
 }
 
-Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Transition&)
+Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait<SecureChallengeResolution>([&](Answer<SecureChallengeResolution> answer) {
+        return ChallengeAssembly::createModule(m_locator, std::move(answer));
+    });
 }
 
 Task<PaymentTool> DefaultAuthRouteMap::presentCards(const Transition& transition,
@@ -60,9 +66,9 @@ void DefaultAuthRouteMap::presentWebAuth(const Transition& transition, std::func
     transition.open(WebAuthAssembly::createModule(m_locator, std::move(completion)));
 }
 
-void DefaultAuthRouteMap::presentThreeDS(const Transition&, const QString&)
+void DefaultAuthRouteMap::presentThreeDS(const Transition& transition, const QString& url)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(ThreeDSAssembly::createModule(m_locator, url));
 }
 
 void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition,

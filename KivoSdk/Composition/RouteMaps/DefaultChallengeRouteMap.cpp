@@ -1,6 +1,6 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultChallengeRouteMap.h"
 
-#include "KivoSdk/Models/SDKError.h"
+#include "KivoSdk/Modules/Otp/OtpAssembly.h"
 
 namespace kivo {
 
@@ -9,9 +9,10 @@ DefaultChallengeRouteMap::DefaultChallengeRouteMap(LocatorService& locator)
 {
 }
 
-Task<> DefaultChallengeRouteMap::presentOTP(const Transition&)
+Task<> DefaultChallengeRouteMap::presentOTP(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait(
+        [&](Answer<> answer) { return OtpAssembly::createModule(m_locator, std::move(answer)); });
 }
 
 } // namespace kivo

@@ -2,8 +2,9 @@
 
 #include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
-#include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
+#include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
 #include "KivoSdk/Modules/Logout/LogoutAssembly.h"
+#include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 
 namespace kivo {
 
@@ -17,9 +18,11 @@ Task<> DefaultPaymentRouteMap::presentPartPay(const Transition&)
     throw SDKError(ErrorCode::unowned); // This screen is not built yet.
 }
 
-Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const Transition&)
+Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait<SecureChallengeResolution>([&](Answer<SecureChallengeResolution> answer) {
+        return ChallengeAssembly::createModule(m_locator, std::move(answer));
+    });
 }
 
 Task<PaymentTool> DefaultPaymentRouteMap::presentCards(const Transition& transition,

@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+using namespace Qt::StringLiterals;
+
 namespace kivo {
 
 namespace {
@@ -57,9 +59,19 @@ void AuthPresenter::startFlow()
     // An earlier run may have got as far as the phone sign-in, which has a return URL of its own.
     m_services.sdkManager->overrideRedirectUri(std::nullopt);
 
-    if (strategy().usesBoundCard())
-        throw SDKError(ErrorCode::unowned); // These flows are not built yet.
-    launch(&AuthPresenter::startUserFlow);
+    const auto announce = [this](const QString& name, const QString& step) {
+        sendBindingEvent(name, BindingStage::Start, {{AnalyticsKey::Step, step}});
+    };
+    announce(u"BindingFlow"_s, u"GetSessionId"_s);
+    if (strategy() == PayStrategy::bindingPayment) {
+        announce(u"BindingPayment"_s, u"InitBindingPayment"_s);
+        launch(&AuthPresenter::startBindingPayment);
+    } else if (strategy() == PayStrategy::payWithBinding) {
+        announce(u"PayWithBinding"_s, u"LegacyPayWithBindingSession"_s);
+        launch(&AuthPresenter::startLegacyPayWithBinding);
+    } else {
+        launch(&AuthPresenter::startUserFlow);
+    }
 }
 
 void AuthPresenter::launch(Step step)

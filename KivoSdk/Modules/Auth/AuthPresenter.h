@@ -29,6 +29,7 @@ public:
 
 private:
     using Step = Task<> (AuthPresenter::*)();
+    enum class CardCheck { passed, afterCode };
 
     // The start, and what all steps share: AuthPresenter.cpp.
     Task<> startPaymentSession();
@@ -78,6 +79,26 @@ private:
     Task<> showAllCards();
     Task<> openPaymentScreen();
     std::optional<PaymentVCMode> paymentScreenMode() const;
+
+    // Whether and how a bound card may be charged: AuthPresenterBoundCard.cpp.
+    Task<> startBindingPayment();
+    Task<> showFraudMonError(BindingFraudMonCheckResult verdict);
+    Task<> handleBindingSessionFailure(SDKError error);
+    Task<> processBindingSession(BindingSession session);
+    Task<> payDirectly(AnalyticsParameters grounds);
+    /// False when the card cannot pay. The customer has then been offered another way.
+    Task<bool> acceptBoundCard(BindingAvailability card, QString step);
+    Task<> showCheckResultAlert(AlertType::Any type, QString reason);
+
+    // Confirming and charging it, and what both its flows share: AuthPresenterBoundCardPayment.cpp.
+    Task<> confirmWithOTP(CardCheck check);
+    Task<> payAfterCode(CardCheck check);
+    Task<> payBinding();
+    Task<> startLegacyPayWithBinding();
+    void fallBackToOrdinaryPayment();
+    void sendBindingEvent(const QString& name, BindingStage stage, AnalyticsParameters parameters);
+    void sendBindingFailure(const QString& name, const QString& step, const SDKError& error);
+    Task<> reportingFailure(Task<> work, QString name, QString step);
 
     // Failures: AuthPresenterErrors.cpp.
     Task<> handleError(SDKError error);

@@ -1,6 +1,8 @@
 #include "KivoSdk/Modules/Auth/AuthPresenter.h"
 #include "KivoSdk/Modules/Auth/AuthVC.h"
 
+using namespace Qt::StringLiterals;
+
 namespace kivo {
 
 Task<> AuthPresenter::handleError(SDKError error)
@@ -23,13 +25,16 @@ Task<> AuthPresenter::handleError(SDKError error)
 
 Task<> AuthPresenter::handleBindingError(SDKError error)
 {
+    sendBindingFailure(u"BindingError"_s, u"ValidateAuthError"_s, error);
     if (co_await showAlert(AlertType::bindingError) == AlertResult::cancel) {
+        sendBindingEvent(u"BindingCancel"_s, BindingStage::Fail,
+                         {{AnalyticsKey::Step, u"ValidateAuthErrorCancel"_s}});
         m_services.sdkManager->closeWithError(error);
         co_return;
     }
-    showLoading();
-    m_services.sdkManager->setPayStrategy(PayStrategy::pay);
-    startFlow();
+    sendBindingEvent(u"BindingRetry"_s, BindingStage::Start,
+                     {{AnalyticsKey::Step, u"ValidateAuthErrorApprove"_s}});
+    fallBackToOrdinaryPayment();
 }
 
 Task<AlertResult> AuthPresenter::showAlert(AlertType::Any type)

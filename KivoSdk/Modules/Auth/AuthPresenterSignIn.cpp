@@ -88,6 +88,7 @@ Task<std::optional<FraudMonCheckResult>> AuthPresenter::requestAuthorisation(Tas
 
 Task<> AuthPresenter::review(FraudMonCheckResult verdict)
 {
+    m_services.secureChallengeService->beginReview(verdict);
     co_await m_router.presentChallenge();
 
     if (verdict.confirmMethodFactor == u"SMSP") {
@@ -102,7 +103,8 @@ Task<> AuthPresenter::review(FraudMonCheckResult verdict)
 
 Task<> AuthPresenter::requestOTPAndPresent()
 {
-    co_await m_router.presentOTP(); // The request for the code is not built yet.
+    co_await m_services.otpService->createOtp();
+    co_await m_router.presentOTP();
     showLoading();
 }
 

@@ -4,10 +4,13 @@
 #include "KivoSdk/Network/RemoteConfigService.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Services/AuthService/AuthService.h"
+#include "KivoSdk/Services/BindingService/BindingService.h"
 #include "KivoSdk/Services/BiometricAuthProvider/BiometricAuthProvider.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
+#include "KivoSdk/Services/OTPService/OTPService.h"
 #include "KivoSdk/Services/PayAmountValidationManager/PayAmountValidationManager.h"
 #include "KivoSdk/Services/SeamlessAuthService/SeamlessAuthService.h"
+#include "KivoSdk/Services/SecureChallengeService/SecureChallengeService.h"
 #include "KivoSdk/Services/TavroBonusesManager/TavroBonusesManager.h"
 #include "KivoSdk/Services/UserService/UserService.h"
 
@@ -20,6 +23,9 @@ struct AuthServices {
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<AuthService> authService;
     std::shared_ptr<SeamlessAuthService> seamlessAuthService;
+    std::shared_ptr<BindingService> bindingService;
+    std::shared_ptr<OTPService> otpService;
+    std::shared_ptr<SecureChallengeService> secureChallengeService;
     std::shared_ptr<AuthManager> authManager;
     std::shared_ptr<SDKManager> sdkManager;
     std::shared_ptr<UserService> userService;

@@ -1,0 +1,48 @@
+#include "KivoSdk/Modules/ThreeDS/ThreeDSVC.h"
+
+#include "KivoSdk/DesignSystem/DefaultButton.h"
+#include "KivoSdk/Presentation/SheetView.h"
+#include "KivoSdk/Resources/L10n.h"
+#include "Platform/View/Placement.h"
+
+namespace kivo {
+
+ThreeDSVC::ThreeDSVC(std::shared_ptr<ThreeDSPresenter> presenter, std::shared_ptr<AnalyticsManager> analytics)
+    : ContentVC(AnlyticsViewName::ThreeDSView, std::move(analytics))
+    , m_presenter(std::move(presenter))
+{
+}
+
+void ThreeDSVC::viewDidLoad()
+{
+    ContentVC::viewDidLoad();
+
+    makeWebView();
+    auto* cancelButton = new DefaultButton(DefaultButtonAppearance::clear, L10n::Common::cancelTitle(),
+                                           [this] { m_presenter->cancelThreeDS(); });
+
+    place(m_webView, view()).top(32).sides(16);
+    place(cancelButton, view())
+        .below(m_webView, 16)
+        .sides(16)
+        .height(DefaultButton::standardHeight)
+        .bottom(36 - SheetView::bottomInset);
+    m_webView->hide();
+
+    m_presenter->loadChallengePage(this);
+}
+
+void ThreeDSVC::makeWebView()
+{
+    m_webView = new WebPageView;
+    // The return address is loaded like any other, since the bank may be waiting for that request.
+    connect(m_webView, &WebView::navigationRequested, this,
+            [this](const QUrl& url) { m_presenter->checkReturnURL(url); });
+    connect(m_webView, &WebView::finished, this, [this] {
+        m_webView->show();
+        hideLoading();
+    });
+    connect(m_webView, &WebView::failed, this, [this] { hideLoading(); });
+}
+
+} // namespace kivo

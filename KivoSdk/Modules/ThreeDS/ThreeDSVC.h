@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KivoSdk/Modules/ThreeDS/ThreeDSPresenter.h"
+#include "KivoSdk/Presentation/ContentVC.h"
+#include "KivoSdk/Presentation/WebPageView.h"
+
+namespace kivo {
+
+class ThreeDSVC final : public ContentVC {
+public:
+    ThreeDSVC(std::shared_ptr<ThreeDSPresenter> presenter, std::shared_ptr<AnalyticsManager> analytics);
+
+    double heightShare() const override { return standardHeightShare; }
+
+    void load(const QUrl& url) { m_webView->load(url); }
+
+private:
+    void viewDidLoad() override;
+    void makeWebView();
+
+    std::shared_ptr<ThreeDSPresenter> m_presenter;
+    WebPageView* m_webView = nullptr;
+};
+
+} // namespace kivo
