@@ -6,6 +6,19 @@ std::vector<Scenario> mainRoadScenarios()
 {
     return {
         {
+            .name = "other-card",
+            .summary = "The customer opens the list of cards and pays with another one.",
+            .play =
+                [](World& world) {
+                    world.shop.pay(world.order);
+                    world.bankApp.approve();
+                    world.customer.click("Норв Классика •• 4821");
+                    world.customer.click("Норв Путешествия •• 7305");
+                    world.customer.click("Оплатить");
+                    world.customer.click("Закрыть");
+                },
+        },
+        {
             .name = "hand-over",
             .summary =
                 "The gateway is down, and the customer gives up at the offer to pay in the bank's app.",
