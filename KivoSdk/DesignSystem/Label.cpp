@@ -98,7 +98,7 @@ TextBlock::Style Label::blockStyle() const
     QFont font = m_style.font;
     if (m_style.kern != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, m_style.kern);
-    return {font, m_style.alignment, m_style.lines, m_style.lineHeightMultiple};
+    return {font, m_style.alignment, m_style.lines, m_style.lineHeightMultiple, m_style.elision};
 }
 
 PaddingLabel::PaddingLabel(const LabelStyle& style, const QString& text)

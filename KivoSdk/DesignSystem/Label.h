@@ -18,6 +18,8 @@ struct LabelStyle {
     int lines = 1;
     double kern = 0;
     double lineHeightMultiple = 1;
+    /// `ElideMiddle` keeps an end that matters, such as a card's last digits.
+    Qt::TextElideMode elision = Qt::ElideRight;
 };
 
 /// Plain text, never markup, so it is safe for what the gateway sends. An empty label takes no room.

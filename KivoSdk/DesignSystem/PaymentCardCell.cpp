@@ -21,7 +21,7 @@ PaymentCardCell::PaymentCardCell()
     : m_cardIconView(new RemoteImageView)
     , m_titleLabel(new Label({.font = Fonts::textMedium15, .kern = kern}))
     , m_subtitleLabel(
-          new Label({.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .kern = kern}))
+          new Label({.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .kern = kern, .elision = Qt::ElideMiddle}))
     , m_arrowView(new ImageView(Asset::Image::arrow))
 {
     setBackground(Asset::Palette::white);

@@ -27,7 +27,7 @@ TextBlock::TextBlock(const QString& text, const Style& style, int width)
 
     const auto rest = whole.mid(last.textStart()).replace(QChar::LineSeparator, u' ');
     m_layout.setText(whole.left(last.textStart())
-                     + QFontMetricsF(style.font).elidedText(rest, Qt::ElideRight, width - 1));
+                     + QFontMetricsF(style.font).elidedText(rest, style.elision, width - 1));
     breakLines(style, width);
 }
 

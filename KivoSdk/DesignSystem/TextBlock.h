@@ -18,6 +18,7 @@ public:
         /// The last line is elided. 0 means no limit.
         int lines = 1;
         double lineHeightMultiple = 1;
+        Qt::TextElideMode elision = Qt::ElideRight;
     };
 
     static constexpr int unlimitedWidth = 100'000;

@@ -10,6 +10,7 @@
 #include "KivoSdk/DesignSystem/ProfileView.h"
 #include "KivoSdk/DesignSystem/RemoteImageView.h"
 #include "KivoSdk/DesignSystem/SmsCodeView.h"
+#include "KivoSdk/DesignSystem/SquarePaymentFeatureCell.h"
 #include "Tests/DesignSystem/KitTest.h"
 
 #include <QApplication>
@@ -64,6 +65,21 @@ private:
     }
 };
 
+QWidget* makeTiles()
+{
+    auto* tiles = new StackView(Qt::Horizontal, 8);
+    for (const auto& subtitle : {u"375 ₽ сейчас, остальное потом"_s, u"Без переплат"_s}) {
+        auto* tile = new SquarePaymentFeatureCell;
+        tile->configure({.iconView = Asset::Image::tavro,
+                         .title = u"Оплата частями"_s,
+                         .subTitle = subtitle,
+                         .switchSettings = {{false, false}}});
+        tile->setFixedWidth(*SquarePaymentFeatureCell::tileWidth(PaymentFeatureWidth::square, 390));
+        tiles->add(tile);
+    }
+    return tiles;
+}
+
 } // namespace
 
 /// Every control of the kit in one window.
@@ -71,7 +87,7 @@ class Gallery : public KitTest {
 protected:
     Gallery()
     {
-        stage.setFixedSize(390, 1400);
+        stage.setFixedSize(390, 1600);
         add(new Label({.font = Fonts::textSemibold24, .alignment = Qt::AlignHCenter, .lines = 2},
                       u"Заголовок, которому тесно даже в двух строках этого окна и дальше"_s));
         add(makeButtons());
@@ -81,6 +97,7 @@ protected:
                          .title = u"Списать бонусы"_s,
                          .subTitle = u"Доступно 1 200"_s,
                          .switchSettings = {{true, false}}});
+        add(makeTiles());
         add(new CheckView)
             ->setLinkedText(u"Я принимаю <url=a>условия договора об оплате заказа частями</url> и "
                             u"<url=b>тарифы</url> банка"_s);
