@@ -1,83 +1,72 @@
 #include "Platform/Bundle/PropertyList.h"
 
-#include <plist/plist.h>
+#include <QXmlStreamReader>
 
-#include <cstdlib>
-#include <memory>
+using namespace Qt::StringLiterals;
 
 namespace kivo {
 
 namespace {
 
-/// Reading and freeing recurse once a level. Counting the containers bounds the depth without parsing.
-constexpr qsizetype maximumContainers = 2000;
+/// Reading and freeing recurse once a level.
+constexpr int maximumDepth = 64;
 
-using Allocation = std::unique_ptr<void, decltype(&std::free)>;
+/// Reads the element that `reader` has just entered.
+QVariant readValue(QXmlStreamReader& reader, int depth);
 
-QString takeText(char* text)
+QVariantMap readDictionary(QXmlStreamReader& reader, int depth)
 {
-    const Allocation owner(text, &std::free);
-    return QString::fromUtf8(text);
+    QVariantMap dictionary;
+    while (reader.readNextStartElement()) {
+        const bool isKey = reader.name() == u"key";
+        const auto key = reader.readElementText();
+        if (isKey && reader.readNextStartElement())
+            dictionary.insert(key, readValue(reader, depth + 1));
+        else
+            reader.raiseError(u"A dictionary holds pairs of a key and a value."_s);
+    }
+    return dictionary;
 }
 
-QVariant toVariant(plist_t node);
-
-QVariantMap toMap(plist_t node)
+QVariant readValue(QXmlStreamReader& reader, int depth)
 {
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(node, &iterator);
-    const Allocation owner(iterator, &std::free);
-
-    QVariantMap map;
-    while (true) {
-        char* key = nullptr;
-        plist_t entry = nullptr;
-        plist_dict_next_item(node, iterator, &key, &entry);
-        if (!entry)
-            return map;
-        map.insert(takeText(key), toVariant(entry));
-    }
-}
-
-QVariant toVariant(plist_t node)
-{
-    switch (plist_get_node_type(node)) {
-    case PLIST_DICT:
-        return toMap(node);
-    case PLIST_ARRAY: {
-        QVariantList list;
-        for (uint32_t i = 0; i < plist_array_get_size(node); ++i)
-            list.append(toVariant(plist_array_get_item(node, i)));
-        return list;
-    }
-    case PLIST_STRING: {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        return takeText(text);
-    }
-    case PLIST_BOOLEAN: {
-        uint8_t flag = 0;
-        plist_get_bool_val(node, &flag);
-        return flag != 0;
-    }
-    default:
+    const auto kind = reader.name().toString();
+    if (depth > maximumDepth) {
+        reader.raiseError(u"The list is nested too deeply."_s);
         return {};
     }
+    if (kind == u"dict")
+        return readDictionary(reader, depth);
+    if (kind == u"array") {
+        QVariantList list;
+        while (reader.readNextStartElement())
+            list.append(readValue(reader, depth + 1));
+        return list;
+    }
+
+    const auto text = reader.readElementText();
+    if (kind == u"string")
+        return text;
+    if (kind == u"true" || kind == u"false")
+        return kind == u"true";
+    return {};
 }
 
 } // namespace
 
 std::optional<QVariantMap> parsePropertyList(const QByteArray& data)
 {
-    if (data.count("<dict") + data.count("<array") > maximumContainers)
+    QXmlStreamReader reader(data);
+    const auto enter = [&](QStringView element) {
+        return reader.readNextStartElement() && reader.name() == element;
+    };
+    if (!enter(u"plist") || !enter(u"dict"))
         return std::nullopt;
 
-    plist_t root = nullptr;
-    plist_from_xml(data.constData(), static_cast<uint32_t>(data.size()), &root);
-    const std::unique_ptr<void, decltype(&plist_free)> owner(root, &plist_free);
-    if (plist_get_node_type(root) != PLIST_DICT)
+    auto dictionary = readDictionary(reader, 0);
+    if (reader.hasError())
         return std::nullopt;
-    return toMap(root);
+    return dictionary;
 }
 
 } // namespace kivo

@@ -17,6 +17,7 @@ TEST(Bundle, TheAppNameFallsBackFromDisplayNameToNameToNoInfo)
         {name + "<key>CFBundleDisplayName</key><integer>1</integer>", "Shop"},
         {"", "No info"},
         {name + "<key>Broken", "No info"},
+        {name + "<key>Null</key><string>&#0;</string>", "No info"},
         {name + "<key>Deep</key>" + QString("<array>").repeated(100'000), "No info"},
     };
     for (const auto& [entries, expected] : cases) {
