@@ -11,6 +11,7 @@ const std::vector<Scenario>& allScenarios()
         };
         add(mainRoadScenarios());
         add(confirmationScenarios());
+        add(signInScenarios());
         return all;
     }();
     return scenarios;

@@ -25,8 +25,12 @@ struct Scenario {
 
 const std::vector<Scenario>& allScenarios();
 
+/// Enters the code that the bank has sent on the page of its ID service.
+void confirmOnSignInPage(World& world);
+
 /// Each of these lives in a file of Scenarios/.
 std::vector<Scenario> mainRoadScenarios();
 std::vector<Scenario> confirmationScenarios();
+std::vector<Scenario> signInScenarios();
 
 } // namespace kivo::sandbox

@@ -1,3 +1,4 @@
+#include "Sandbox/Customer/PageSight.h"
 #include "Sandbox/Demo/Scenario.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void letPersonPay(World& world)
 
 ExitStatus run(const Scenario& scenario, bool isScripted, const QString& screenshotFolder)
 {
+    prepareWebEngine();
     World world("exampleshop://kivo");
     say(scenario.summary);
     scenario.prepare(world);

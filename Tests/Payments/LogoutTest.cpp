@@ -1,0 +1,149 @@
+#include "Platform/Time/Clock.h"
+#include "Tests/Payments/WebSignInTest.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+namespace kivo::test {
+namespace {
+
+constexpr auto idKeyCookie = "X-Sdk-Id-Key";
+constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
+
+class Logout : public WebSignInTest {
+protected:
+    void signIn()
+    {
+        shop.pay(order);
+        bankApp.approve();
+        waitForPaymentScreen();
+    }
+
+    void logOutOnScreen()
+    {
+        customer.click("Профиль");
+        customer.click("Выйти из профиля");
+    }
+
+    bool savedSignInWasSent() const
+    {
+        return std::ranges::any_of(bank.requests(), [](const auto& request) {
+            return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
+        });
+    }
+
+    /// Whether the shop, started anew on the same keyring, opens its session with a saved sign-in.
+    bool nextLaunchSendsSavedSignIn()
+    {
+        bank.clearRequests();
+        bank.inject(Endpoint::sessionId, Fault::badGateway());
+        const auto next = bank.registerOrder();
+        QStringList arguments;
+        for (const auto& text : {bank.settingsJson(), bank.merchant().apiKey, next.invoiceId, next.number,
+                                 bank.merchant().login})
+            arguments.append(QString::fromStdString(text));
+
+        QProcess host;
+        host.start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments);
+        EXPECT_TRUE(waitUntil([&] { return !bank.requests(Endpoint::sessionId).empty(); }));
+        host.kill();
+        host.waitForFinished();
+        return savedSignInWasSent();
+    }
+
+    void expectSignedOut()
+    {
+        EXPECT_FALSE(nextLaunchSendsSavedSignIn());
+        bank.clearRequests();
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        EXPECT_FALSE(savedSignInWasSent());
+    }
+};
+
+TEST_F(Logout, RevokesAndThenOpensAuthorisationOnce)
+{
+    Clock::instance().setAnimationScale(0.5);
+    signIn();
+    customer.click("Профиль");
+    customer.find("Вернуться к оплате");
+    takeScreenshots("logout");
+    customer.click("Вернуться к оплате");
+    customer.click("Профиль");
+    customer.doubleClick("Выйти из профиля");
+    customer.find("Авторизоваться");
+    takeScreenshots("logout-done");
+    ASSERT_THAT(bank.requests(Endpoint::revokeToken), SizeIs(1));
+    EXPECT_THAT(bank.requests(Endpoint::revokeToken).front().cookie(idKeyCookie), Not(IsEmpty()));
+    bank.clearRequests();
+
+    customer.doubleClick("Авторизоваться");
+    bankApp.approve();
+    waitForPaymentScreen();
+
+    EXPECT_THAT(bank.requests(Endpoint::sessionId), SizeIs(1));
+    EXPECT_FALSE(savedSignInWasSent());
+    EXPECT_THAT(shop.replies(), IsEmpty());
+}
+
+TEST_F(Logout, LastsBeyondThePaymentAndTheProcess)
+{
+    signIn();
+    ASSERT_TRUE(nextLaunchSendsSavedSignIn());
+    logOutOnScreen();
+    customer.find("Авторизоваться");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
+    expectSignedOut();
+}
+
+TEST_F(Logout, HoldsWhenTheGatewayFails)
+{
+    bank.inject(Endpoint::revokeToken, Fault::badGateway());
+    signIn();
+    logOutOnScreen();
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
+    expectSignedOut();
+}
+
+TEST_F(Logout, ByTheMerchantLastsToo)
+{
+    signIn();
+    abandonPayment();
+    Kivo::logout();
+
+    expectSignedOut();
+}
+
+TEST_F(Logout, ForgetsTheCookiesOfPagesEitherWay)
+{
+    const auto signInAndTellCookies = [&] {
+        confirmOnSignInPage(*this);
+        waitForPaymentScreen();
+        return bank.requests(Endpoint::authorizePage).back().header("Cookie");
+    };
+    openSignInPage();
+    signInAndTellCookies();
+    abandonPayment();
+    openSignInPage();
+    ASSERT_THAT(signInAndTellCookies(), HasSubstr("id_session"));
+
+    logOutOnScreen();
+    customer.click("Авторизоваться");
+    customer.click("Продолжить");
+    EXPECT_EQ(signInAndTellCookies(), "");
+
+    abandonPayment();
+    Kivo::logout();
+    openSignInPage();
+    EXPECT_EQ(signInAndTellCookies(), "");
+}
+
+} // namespace
+} // namespace kivo::test
