@@ -12,6 +12,7 @@ const std::vector<Scenario>& allScenarios()
         add(mainRoadScenarios());
         add(confirmationScenarios());
         add(signInScenarios());
+        add(returningCustomerScenarios());
         return all;
     }();
     return scenarios;

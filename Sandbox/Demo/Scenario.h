@@ -32,5 +32,6 @@ void confirmOnSignInPage(World& world);
 std::vector<Scenario> mainRoadScenarios();
 std::vector<Scenario> confirmationScenarios();
 std::vector<Scenario> signInScenarios();
+std::vector<Scenario> returningCustomerScenarios();
 
 } // namespace kivo::sandbox
