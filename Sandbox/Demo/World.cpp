@@ -22,4 +22,11 @@ void World::saveSignIn()
     save(CookieType::refreshData, issued.refreshData);
 }
 
+void World::signIn()
+{
+    shop.pay(order);
+    if (shop.options.environment != KEnvironment::sandboxFakeBankApp)
+        bankApp.approve();
+}
+
 } // namespace kivo::sandbox

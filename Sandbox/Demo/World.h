@@ -16,6 +16,10 @@ struct World {
     /// Puts a sign-in that the bank knows into the keyring, as an earlier payment would have.
     void saveSignIn();
 
+    /// The customer clicks the shop's pay button for `order` and approves in the bank's app, unless the
+    /// environment has a placeholder for that.
+    void signIn();
+
     PrivateKeyring keyring;
     Bank bank;
     Customer customer;

@@ -22,5 +22,32 @@ INSTANTIATE_TEST_SUITE_P(
         return QString(sandbox::allScenarios()[row.param].name).replace('-', '_').toStdString();
     });
 
+class MainRoad : public PaymentTest,
+                 public testing::WithParamInterface<std::tuple<KEnvironment, const char*>> {};
+
+TEST_P(MainRoad, EndsTheSameAtTheTestGateway)
+{
+    const auto [environment, name] = GetParam();
+    const auto& scenario = *std::ranges::find(sandbox::allScenarios(), name, &sandbox::Scenario::name);
+    shop.options.environment = environment;
+    scenario.prepare(*this);
+    scenario.play(*this);
+
+    EXPECT_EQ(shop.outcomes().back(), scenario.state);
+    EXPECT_EQ(bank.charges(order), scenario.charges);
+    EXPECT_THAT(bank.requests(Host::gateway), IsEmpty());
+    if (environment == KEnvironment::sandboxFakeBankApp)
+        EXPECT_THAT(bankApp.openedLinks(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestEnvironments, MainRoad,
+    testing::Combine(testing::Values(KEnvironment::sandbox, KEnvironment::sandboxFakeBankApp),
+                     testing::Values("card", "other-card", "connect", "denied", "time-out")),
+    [](const auto& row) {
+        const auto* suffix = std::get<0>(row.param) == KEnvironment::sandbox ? "_sandbox" : "_fakeBankApp";
+        return QString(std::get<1>(row.param)).replace('-', '_').toStdString() + suffix;
+    });
+
 } // namespace
 } // namespace kivo::test
