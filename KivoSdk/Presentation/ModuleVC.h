@@ -9,6 +9,12 @@ class ModuleVC : public ViewController {
 public:
     /// The screen that holds the block.
     ContentVC* contentVC() const { return qobject_cast<ContentVC*>(parentController()); }
+
+    /// That screen's name, under which the block's events are reported.
+    AnlyticsViewName analyticsName() const
+    {
+        return contentVC() ? contentVC()->analyticsName() : AnlyticsViewName::None;
+    }
 };
 
 } // namespace kivo

@@ -10,6 +10,7 @@ namespace kivo::L10n {
 namespace Accessibility {
 inline constexpr QStringView table = u"Accessibility";
 inline constexpr LocalizedText<> amountToPay{table, u"amountToPay", u"Сумма к оплате"};
+inline constexpr LocalizedText<> closeHint{table, u"closeHint", u"Закрыть подсказку"};
 inline constexpr LocalizedText<> loading{table, u"loading", u"Загрузка"};
 inline constexpr LocalizedText<> phoneNumber{table, u"phoneNumber", u"Номер телефона"};
 inline constexpr LocalizedText<> profile{table, u"profile", u"Профиль"};

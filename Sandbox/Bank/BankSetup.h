@@ -12,6 +12,8 @@ struct Merchant {
     std::string login = "sandbox_shop";
     std::string apiKey = "sandbox-merchant-api-key";
     std::string name = "Лавка «Тёплый свет»";
+    /// With a note, the merchant binds the card that pays and tells the customer so.
+    std::optional<std::string> bindingNote;
 };
 
 /// A card or a payment account. Paying does not lower its balance, so one setup serves any number of orders.

@@ -13,6 +13,7 @@ const std::vector<Scenario>& allScenarios()
         add(confirmationScenarios());
         add(signInScenarios());
         add(returningCustomerScenarios());
+        add(featureScenarios());
         return all;
     }();
     return scenarios;

@@ -29,6 +29,7 @@ const std::vector<Scenario>& allScenarios();
 void confirmOnSignInPage(World& world);
 
 /// Each of these lives in a file of Scenarios/.
+std::vector<Scenario> featureScenarios();
 std::vector<Scenario> mainRoadScenarios();
 std::vector<Scenario> confirmationScenarios();
 std::vector<Scenario> signInScenarios();

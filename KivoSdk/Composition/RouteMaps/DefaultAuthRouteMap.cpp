@@ -1,11 +1,11 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
 
-#include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/AuthByLogout/AuthByLogoutAssembly.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
 #include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
 #include "KivoSdk/Modules/Otp/OtpAssembly.h"
+#include "KivoSdk/Modules/Helper/HelperAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 #include "KivoSdk/Modules/PhoneNumber/PhoneNumberAssembly.h"
 #include "KivoSdk/Modules/SeamlessSpreading/SeamlessSpreadingAssembly.h"
@@ -79,9 +79,9 @@ void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition,
                                                             std::move(changeUserAction)));
 }
 
-void DefaultAuthRouteMap::presentHelper(const Transition&)
+void DefaultAuthRouteMap::presentHelper(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    transition.open(HelperAssembly::createModule(m_locator));
 }
 
 void DefaultAuthRouteMap::presentPaymentMaster(const Transition& transition, PaymentVCMode mode)

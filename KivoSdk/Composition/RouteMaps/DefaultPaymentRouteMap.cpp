@@ -1,9 +1,9 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultPaymentRouteMap.h"
 
-#include "KivoSdk/Models/SDKError.h"
 #include "KivoSdk/Modules/Cards/CardsAssembly.h"
 #include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
 #include "KivoSdk/Modules/Logout/LogoutAssembly.h"
+#include "KivoSdk/Modules/PartPay/PartPayAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 
 namespace kivo {
@@ -13,9 +13,9 @@ DefaultPaymentRouteMap::DefaultPaymentRouteMap(LocatorService& locator)
 {
 }
 
-Task<> DefaultPaymentRouteMap::presentPartPay(const Transition&)
+Task<> DefaultPaymentRouteMap::presentPartPay(const Transition& transition)
 {
-    throw SDKError(ErrorCode::unowned); // This screen is not built yet.
+    return transition.openAndWait([&](Answer<> answer) { return PartPayAssembly::createModule(m_locator, std::move(answer)); });
 }
 
 Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const Transition& transition)

@@ -2,7 +2,11 @@
 
 #include "KivoSdk/Modules/CardModule/CardModuleAssembly.h"
 #include "KivoSdk/Modules/ConnectInfoModule/ConnectInfoModuleAssembly.h"
+#include "KivoSdk/Modules/HelperFeatureModule/HelperFeatureModuleAssembly.h"
+#include "KivoSdk/Modules/HintsModule/HintsModuleAssembly.h"
 #include "KivoSdk/Modules/MerchInfoModule/MetchInfoModuleAssembly.h"
+#include "KivoSdk/Modules/PartPayModule/PartPayModuleAssembly.h"
+#include "KivoSdk/Modules/PaymentFeatureModule/PaymentFeatureModuleAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterVC.h"
 #include "KivoSdk/Modules/PaymentModule/PaymentModuleAssembly.h"
 #include "KivoSdk/Modules/PurchaseModule/PurchaseModuleAssembly.h"
@@ -56,17 +60,17 @@ std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locat
     case PaymentModule::merchInfoModule:
         return MetchInfoModuleAssembly::createModule(locator, router);
     case PaymentModule::partPayModule:
-        return nullptr; // This block is not built yet.
+        return PartPayModuleAssembly::createModule(locator);
     case PaymentModule::purchaseModule:
         return PurchaseModuleAssembly::createModule(locator);
     case PaymentModule::hintModule:
-        return nullptr; // This block is not built yet.
+        return HintsModuleAssembly::createModule(locator, mode);
     case PaymentModule::connectInfoModule:
         return ConnectInfoModuleAssembly::createModule();
     case PaymentModule::helperFeatureModule:
-        return nullptr; // This block is not built yet.
+        return HelperFeatureModuleAssembly::createModule(locator, router);
     case PaymentModule::paymentFeatureModule:
-        return nullptr; // This block is not built yet.
+        return PaymentFeatureModuleAssembly::createModule(locator, router);
     case PaymentModule::paymentModule:
         return PaymentModuleAssembly::createModule(locator, router, mode);
     case PaymentModule::cardModule:
@@ -82,10 +86,8 @@ std::unique_ptr<ContentVC> PaymentMasterAssembly::createModule(LocatorService& l
     const auto router = assemble<PaymentRouter, PaymentRouteMap, ChallengeRouteMap, AuthRouteMap>(locator);
     const auto makeBlocks = [&](const std::vector<PaymentModule>& modules) {
         PaymentMasterVC::Blocks blocks;
-        for (const auto module : modules) {
-            if (auto block = makeModule(module, locator, router, mode))
-                blocks.push_back(std::move(block));
-        }
+        for (const auto module : modules)
+            blocks.push_back(makeModule(module, locator, router, mode));
         return blocks;
     };
 

@@ -28,7 +28,6 @@ void PaymentMasterVC::viewDidLoad()
         for (auto& owned : blocks) {
             auto* block = owned.release();
             addChild(block);
-            // A block with nothing to say has hidden its view, and takes no room.
             column->add(block->view());
         }
     };

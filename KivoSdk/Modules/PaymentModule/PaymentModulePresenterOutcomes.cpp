@@ -53,8 +53,8 @@ auto PaymentModulePresenter::handlePayError(PayError error) -> Task<Next>
     case PayError::partPayError: {
         const auto next = co_await offerToRunAgain(AlertType::partPayError, L10n::Error::system());
         if (next == Next::runAgain) {
-            m_services.partPayService->setBnplplanSelected(false);
             m_services.partPayService->setEnabledLevel(EnabledLevel::paymentToken, false);
+            m_services.partPayService->setBnplplanSelected(false);
         }
         co_return next;
     }

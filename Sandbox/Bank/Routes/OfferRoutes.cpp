@@ -63,6 +63,8 @@ Answer listTools(const Call& call, const std::vector<Card>& cards, const char* s
         {"orderInfo", {{"orderAmount", {{"amount", order.amount}, {"currency", rouble}}}}},
         {"userInfo", {{"firstName", customer.firstName}, {"lastName", customer.lastName}}},
     };
+    if (const auto& note = books.setup.merchant.bindingNote)
+        body["merchantInfo"].update({{"bindingIsNeeded", true}, {"bindingSafeText", *note}});
     setIfPresent(body["userInfo"], "gender", customer.gender);
     for (const auto& banner : customer.banners) {
         body["promoInfo"]["hint"] = "Выберите другой способ оплаты";
