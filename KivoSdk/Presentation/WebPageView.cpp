@@ -14,11 +14,13 @@ namespace {
 /// The engine counts an error status as a failure, and tells no other.
 constexpr int finishedStatus = 200;
 
-/// A mask has steps. This line lies over them.
+constexpr double outlineWidth = 3;
+
+/// A mask has steps. They lie under the middle of this line, whose inner edge is smooth.
 QWidget* makeOutline(QWidget* parent)
 {
     auto* outline = new PanelView(Asset::Palette::clear, standardCornerRadius);
-    outline->setBorder(Asset::Palette::grayDisabled, 2);
+    outline->setBorder(Asset::Palette::grayDisabled, outlineWidth);
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     outline->setParent(parent);
     return outline;
@@ -41,7 +43,9 @@ void WebPageView::resizeEvent(QResizeEvent* event)
     m_outline->setGeometry(rect());
 
     QPainterPath shape;
-    shape.addRoundedRect(rect(), standardCornerRadius, standardCornerRadius);
+    constexpr double inset = outlineWidth / 2;
+    shape.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), standardCornerRadius - inset,
+                         standardCornerRadius - inset);
     setMask(shape.toFillPolygon().toPolygon());
 }
 

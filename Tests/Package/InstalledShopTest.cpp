@@ -114,31 +114,51 @@ TEST_F(InstalledPackage, ExportsOnlyThePublicNames)
         EXPECT_TRUE(symbol.contains(isPublic)) << symbol.toStdString();
 }
 
-TEST_F(InstalledPackage, AShopBuiltWithGccPaysOnARealDesktopThroughAnotherProgram)
-{
+/// A shop built with g++ against the installation, and the bank's app, as programs on a real X display.
+class InstalledShop : public InstalledPackage {
+protected:
+    static constexpr int shopsPayButton = 64;
+
+    void SetUp() override
+    {
+        bank.writeSettings(settings.toStdString());
+        registerScheme("exampleshop", shopProgram);
+        registerScheme("norvbank", bankAppProgram + " --settings " + settings);
+
+        ASSERT_TRUE(waitUntil([&] { return display.canReadLine(); }));
+        qputenv("DISPLAY", ':' + display.readLine().trimmed());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("SHOP_API_KEY", bank.merchant().apiKey.c_str());
+    }
+
+    Running startShop() const
+    {
+        return {shopProgram,
+                {"--merchant", bank.merchant().login.c_str(), "--invoice", order.invoiceId.c_str()}};
+    }
+
+    std::function<bool()> hasAsked(sandbox::Endpoint endpoint) const
+    {
+        return [this, endpoint] { return !bank.requests(endpoint).empty(); };
+    }
+
+    static bool hasLoadedWebEngine(const Running& program)
+    {
+        return run("cat", {QString("/proc/%1/maps").arg(program.processId())}).contains("WebEngine");
+    }
+
     sandbox::PrivateKeyring keyring;
     sandbox::Bank bank;
-    const auto order = bank.registerOrder();
-    const auto settings = home.filePath("sdk/share/KivoSdk/KivoSdkResourcesBundle/Settings.json");
-    bank.writeSettings(settings.toStdString());
+    const sandbox::Order order = bank.registerOrder();
+    const QString settings = home.filePath("sdk/share/KivoSdk/KivoSdkResourcesBundle/Settings.json");
+    const QString bankAppProgram = QCoreApplication::applicationDirPath() + "/kivo-sandbox-bank-app";
+    const QString shopProgram = buildShop();
+    Running display{"Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x900x24"}};
+};
 
-    const auto shopProgram = buildShop();
-    registerScheme("exampleshop", shopProgram);
-    registerScheme("norvbank",
-                   QCoreApplication::applicationDirPath() + "/kivo-sandbox-bank-app --settings " + settings);
-
-    Running display("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x900x24"});
-    ASSERT_TRUE(waitUntil([&] { return display.canReadLine(); }));
-    qputenv("DISPLAY", ':' + display.readLine().trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("SHOP_API_KEY", bank.merchant().apiKey.c_str());
-
-    Running shop(shopProgram,
-                 {"--merchant", bank.merchant().login.c_str(), "--invoice", order.invoiceId.c_str()});
-    const auto hasAsked = [&](sandbox::Endpoint endpoint) {
-        return [&bank, endpoint] { return !bank.requests(endpoint).empty(); };
-    };
-    constexpr int shopsPayButton = 64;
+TEST_F(InstalledShop, PaysOnARealDesktopThroughAnotherProgram)
+{
+    auto shop = startShop();
     constexpr int approveButton = 100;
     constexpr int sheetsPayButton = 110;
     constexpr int closeButton = 58;
@@ -153,6 +173,31 @@ TEST_F(InstalledPackage, AShopBuiltWithGccPaysOnARealDesktopThroughAnotherProgra
     EXPECT_EQ(shop.readAll().toStdString(), "state=success\n");
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
     EXPECT_THAT(bank.violations(), IsEmpty());
+    EXPECT_FALSE(hasLoadedWebEngine(shop));
+}
+
+TEST_F(InstalledShop, FindsTheWebEngineAndLivesWithoutIt)
+{
+    run(bankAppProgram, {"--settings", settings, "--share-token", "EXAMPLE."});
+    // A sign-in would be saved, and the second payment would need no page.
+    bank.inject(sandbox::Endpoint::sdkAuth, sandbox::Fault::badGateway());
+    {
+        const auto shop = startShop();
+        ASSERT_TRUE(
+            clickUntil("kivo-example-shop", shopsPayButton, hasAsked(sandbox::Endpoint::remoteConfig)));
+        const auto window = windowOf("kivo-example-shop");
+        ASSERT_TRUE(waitUntil(hasAsked(sandbox::Endpoint::sdkAuth)));
+        EXPECT_TRUE(hasLoadedWebEngine(shop));
+        EXPECT_EQ(windowOf("kivo-example-shop"), window);
+    }
+
+    ASSERT_TRUE(home.remove("sdk/lib/KivoSdk/libKivoWebEngine.so"));
+    bank.clearRequests();
+    const auto shop = startShop();
+    ASSERT_TRUE(clickUntil("kivo-example-shop", shopsPayButton, hasAsked(sandbox::Endpoint::sessionId)));
+    ASSERT_TRUE(waitUntil([] { return !windowOf("kivo-sandbox-bank-app").isEmpty(); }));
+    EXPECT_EQ(shop.state(), QProcess::Running);
+    EXPECT_THAT(bank.requests(sandbox::Endpoint::authorizePage), IsEmpty());
 }
 
 } // namespace

@@ -259,15 +259,15 @@ TEST_F(PhoneSignIn, ConfirmsASavedSignInBeforeTheOtherCards)
     bankApp.uninstall("norvbank");
 
     shop.pay(order);
-    customer.click("Норв Классика");
+    customer.click("Норв Классика •• 4821");
     customer.find(numberField);
     customer.click("Назад");
-    customer.click("Норв Классика");
+    customer.click("Норв Классика •• 4821");
     customer.type(numberField, "9001234567");
     customer.click("Продолжить");
     confirmOnSignInPage(*this);
 
-    customer.find("Норв Путешествия");
+    customer.waitFor("Норв Путешествия");
 }
 
 TEST_F(PhoneSignIn, TheLogHoldsNoTokenCodeOrNumber)
@@ -333,7 +333,8 @@ TEST_F(PaymentAccount, ARepeatedOrderChargesOnce)
 TEST_F(PaymentAccount, WithoutRetriesALostAnswerIsWaiting)
 {
     payAfterReview();
-    customer.click("Отменить оплату");
+    customer.waitFor("Платеж в обработке");
+    customer.click("Отменить");
 
     EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::waiting));
     EXPECT_THAT(bank.requests(Endpoint::paymentOrder), SizeIs(1));
