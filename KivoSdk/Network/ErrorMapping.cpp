@@ -40,6 +40,13 @@ bool isRefusal(qint64 httpStatus)
     return httpStatus >= 400 && httpStatus < 500 && httpStatus != requestTimeout;
 }
 
+/// With these codes the gateway says that it does not know the outcome itself.
+bool admitsDoubt(const SDKError& error)
+{
+    return error.is(ErrorCode::unknownState) || error.is(ErrorCode::unknownPayState)
+           || error.is(ErrorCode::timeOut);
+}
+
 QString diagnosis(const json::DecodingError& error)
 {
     const auto firstKey = error.codingPath.value(0, u"None"_s);
@@ -104,7 +111,8 @@ std::optional<SDKError> parseGatewayError(const QByteArray& body, std::optional<
     const auto knownCode = errorCodeFromRawValue(*code);
     error.publicDescription = knownCode ? publicDescription(*knownCode) : u"None"_s;
     error.data = body;
-    error.delivery = ownCode || isRefusal(httpStatus) ? Delivery::refused : Delivery::unanswered;
+    const bool isVerdict = ownCode ? !admitsDoubt(error) : isRefusal(httpStatus);
+    error.delivery = isVerdict ? Delivery::refused : Delivery::unanswered;
     return error;
 }
 

@@ -41,6 +41,7 @@ TEST(GatewayError, CodeTextsAndVerdict)
          {},
          publicDescription(ErrorCode::configError),
          Delivery::refused},
+        {R"({"errorCode":"-423"})", -423, {}, system, Delivery::unanswered},
         {R"({"httpStatus":403})", 403, {}, u"None"_s, Delivery::refused},
         {R"({"httpStatus":408})", 408, {}, u"None"_s, Delivery::unanswered},
         {R"({"httpStatus":200})", 200, {}, u"None"_s, Delivery::unanswered},
