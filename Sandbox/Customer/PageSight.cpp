@@ -17,18 +17,27 @@ QList<QWidget*> visiblePages()
     return pages;
 }
 
-void collect(QAccessibleInterface* element, QList<QAccessibleInterface*>& elements)
+struct Element {
+    QString name;
+    QString value;
+    /// On the screen.
+    QPoint middle;
+};
+
+/// The engine's objects carry no type information for a sanitizer to check.
+__attribute__((no_sanitize("vptr"))) void collect(QAccessibleInterface* element, QList<Element>& elements)
 {
     if (!element || !element->isValid())
         return;
-    elements.append(element);
+    elements.append({element->text(QAccessible::Name).simplified(), element->text(QAccessible::Value),
+                     element->rect().center()});
     for (int index = 0; index < element->childCount(); ++index)
         collect(element->child(index), elements);
 }
 
-QList<QAccessibleInterface*> elementsOf(QWidget* page)
+QList<Element> elementsOf(QWidget* page)
 {
-    QList<QAccessibleInterface*> elements;
+    QList<Element> elements;
     collect(QAccessible::queryAccessibleInterface(page), elements);
     return elements;
 }
@@ -48,8 +57,8 @@ QStringList sight::pageTexts()
 {
     QStringList texts;
     for (auto* page : visiblePages()) {
-        for (const auto* element : elementsOf(page))
-            texts << element->text(QAccessible::Name).simplified() << element->text(QAccessible::Value);
+        for (const auto& element : elementsOf(page))
+            texts << element.name << element.value;
     }
     texts.removeAll(QString());
     texts.removeDuplicates();
@@ -61,9 +70,9 @@ std::optional<sight::PageSpot> sight::spotOnPage(const QString& name)
     for (auto* page : visiblePages()) {
         if (!isReachable(page))
             continue;
-        for (const auto* element : elementsOf(page)) {
-            const auto point = page->mapFromGlobal(element->rect().center());
-            if (element->text(QAccessible::Name).simplified() == name && page->rect().contains(point))
+        for (const auto& element : elementsOf(page)) {
+            const auto point = page->mapFromGlobal(element.middle);
+            if (element.name == name && page->rect().contains(point))
                 return PageSpot{page->window(), page->mapTo(page->window(), point)};
         }
     }

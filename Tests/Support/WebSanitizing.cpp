@@ -1,0 +1,13 @@
+#include "Platform/WebView/WebEngineLoader.h"
+
+/// The web engine deletes some of its objects as a smaller type.
+extern "C" Q_DECL_EXPORT const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+/// It never frees its own state either, so leaks are looked for only in the tests that showed no page.
+extern "C" Q_DECL_EXPORT int __lsan_is_turned_off()
+{
+    return kivo::loadedWebEngine() != nullptr;
+}
