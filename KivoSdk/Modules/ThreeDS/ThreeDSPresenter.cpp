@@ -25,7 +25,7 @@ void ThreeDSPresenter::loadChallengePage(ThreeDSVC* view)
 {
     m_view = view;
     if (!m_url.isValid())
-        return;
+        return m_view->showLoadFailure();
     m_view->load(m_return.addedTo(m_url));
     m_view->showLoading();
 }
@@ -44,6 +44,13 @@ void ThreeDSPresenter::checkReturnURL(const QUrl& url)
         m_sdkManager->setError({L10n::Error::format()});
     startTask(shared_from_this(), &ThreeDSPresenter::closeAfterAlert,
               isPaid ? AlertType::payWithBindingSuccess : AlertType::defaultError);
+}
+
+void ThreeDSPresenter::pageDidFail()
+{
+    // The return address need not lead to a page.
+    if (!m_hasReturned)
+        m_view->showLoadFailure();
 }
 
 void ThreeDSPresenter::cancelThreeDS()

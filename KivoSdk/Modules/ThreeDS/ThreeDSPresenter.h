@@ -20,6 +20,7 @@ public:
 
     void loadChallengePage(ThreeDSVC* view);
     void checkReturnURL(const QUrl& url);
+    void pageDidFail();
     void cancelThreeDS();
 
 private:

@@ -13,21 +13,30 @@ ThreeDSVC::ThreeDSVC(std::shared_ptr<ThreeDSPresenter> presenter, std::shared_pt
 {
 }
 
+void ThreeDSVC::showLoadFailure()
+{
+    m_adviceLabel->setVisible(m_webView->isHidden());
+    hideLoading();
+}
+
 void ThreeDSVC::viewDidLoad()
 {
     ContentVC::viewDidLoad();
 
     makeWebView();
+    m_adviceLabel = new PaddingLabel({.font = Fonts::textMedium15, .color = Asset::Palette::grayPrimary, .alignment = Qt::AlignHCenter, .lines = 0}, L10n::Alert::errorMainSubtitle());
     auto* cancelButton = new DefaultButton(DefaultButtonAppearance::clear, L10n::Common::cancelTitle(),
                                            [this] { m_presenter->cancelThreeDS(); });
 
     place(m_webView, view()).top(32).sides(16);
+    place(m_adviceLabel, view()).sides(32).center(KWAxis::y, m_webView);
     place(cancelButton, view())
         .below(m_webView, 16)
         .sides(16)
         .height(DefaultButton::standardHeight)
         .bottom(36 - SheetView::bottomInset);
     m_webView->hide();
+    m_adviceLabel->hide();
 
     m_presenter->loadChallengePage(this);
 }
@@ -39,10 +48,12 @@ void ThreeDSVC::makeWebView()
     connect(m_webView, &WebView::navigationRequested, this,
             [this](const QUrl& url) { m_presenter->checkReturnURL(url); });
     connect(m_webView, &WebView::finished, this, [this] {
+        m_adviceLabel->hide();
         m_webView->show();
         hideLoading();
+        m_webView->setFocus();
     });
-    connect(m_webView, &WebView::failed, this, [this] { hideLoading(); });
+    connect(m_webView, &WebView::failed, this, [this] { m_presenter->pageDidFail(); });
 }
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KivoSdk/DesignSystem/Label.h"
 #include "KivoSdk/Modules/ThreeDS/ThreeDSPresenter.h"
 #include "KivoSdk/Presentation/ContentVC.h"
 #include "KivoSdk/Presentation/WebPageView.h"
@@ -14,12 +15,16 @@ public:
 
     void load(const QUrl& url) { m_webView->load(url); }
 
+    /// Gives the cancel button back, and advises the customer unless there is a page to look at.
+    void showLoadFailure();
+
 private:
     void viewDidLoad() override;
     void makeWebView();
 
     std::shared_ptr<ThreeDSPresenter> m_presenter;
     WebPageView* m_webView = nullptr;
+    Label* m_adviceLabel = nullptr;
 };
 
 } // namespace kivo

@@ -49,7 +49,7 @@ Json reviewForm(MonitoredStep step)
     const bool isPayment = step == MonitoredStep::payment;
     return {
         {"header", isPayment ? "Это вы оплачиваете заказ?" : "Это вы входите в Норвбанк?"},
-        {"text", "Операция показалась нам необычной. Если кто-то просит вас её совершить, это мошенники."},
+        {"text", "Операция показалась нам необычной. Если вас просят её совершить, это мошенники."},
         {"textDecline", "Мы остановили операцию, чтобы защитить ваши деньги"},
         {"buttonConfirmText", "Да, это я"},
         {"buttonDeclineText", "Отменить операцию"},

@@ -1,35 +1,10 @@
+#include "Sandbox/Demo/Scenarios/Confirmations.h"
+
 #include "Sandbox/Demo/Scenario.h"
 
 namespace kivo::sandbox {
 
 namespace {
-
-void enterCode(World& world)
-{
-    // The bank has sent the code by the time its field shows.
-    world.customer.find("Код-подтверждение");
-    world.customer.type("Код-подтверждение", QString::fromStdString(world.bank.currentCode()));
-    world.customer.click("Продолжить");
-}
-
-void signInAndPay(World& world)
-{
-    world.shop.pay(world.order);
-    world.bankApp.approve();
-    world.customer.waitFor("Норв Классика");
-    world.customer.click("Оплатить");
-}
-
-QString boundCardId(const World& world)
-{
-    return QString::fromStdString(world.bank.setup().customer.boundCards.front().id);
-}
-
-void useBoundCard(World& world, const std::function<void(BoundCard&)>& change)
-{
-    world.bank.configure([&](BankSetup& setup) { change(setup.customer.boundCards.front()); });
-    world.shop.method = KivoMethod::bindingPayment(boundCardId(world));
-}
 
 void payByBoundCardWithCode(World& world)
 {
@@ -39,6 +14,34 @@ void payByBoundCardWithCode(World& world)
 }
 
 } // namespace
+
+void signInAndPay(World& world)
+{
+    world.shop.pay(world.order);
+    world.bankApp.approve();
+    world.customer.waitFor("Норв Классика");
+    world.customer.click("Оплатить");
+}
+
+void enterCode(World& world)
+{
+    world.customer.find("Код-подтверждение");
+    world.customer.type("Код-подтверждение", QString::fromStdString(world.bank.currentCode()));
+    world.customer.click("Продолжить");
+}
+
+void enterCodeOnIssuerPage(World& world)
+{
+    world.customer.waitForPage("Введите код из СМС");
+    world.customer.typeOnPage("Код из СМС", QString::fromStdString(world.bank.currentCode()));
+    world.customer.clickOnPage("Подтвердить");
+}
+
+void useBoundCard(World& world, const BoundCard& card, KivoMethod (*method)(QString))
+{
+    world.bank.configure([&](BankSetup& setup) { setup.customer.boundCards = {card}; });
+    world.shop.method = method(QString::fromStdString(card.id));
+}
 
 std::vector<Scenario> confirmationScenarios()
 {
@@ -76,7 +79,7 @@ std::vector<Scenario> confirmationScenarios()
         {
             .name = "bound-card",
             .summary = "The shop charges a card that it bound earlier, and nobody signs in.",
-            .prepare = [](World& world) { useBoundCard(world, [](BoundCard&) {}); },
+            .prepare = [](World& world) { useBoundCard(world); },
             .play =
                 [](World& world) {
                     world.shop.pay(world.order);
@@ -87,13 +90,13 @@ std::vector<Scenario> confirmationScenarios()
             .name = "bound-card-code",
             .summary = "A bound card that pays only after a one-time code.",
             .prepare =
-                [](World& world) { useBoundCard(world, [](BoundCard& card) { card.feature = "VERIFY"; }); },
+                [](World& world) { useBoundCard(world, {.feature = "VERIFY"}); },
             .play = payByBoundCardWithCode,
         },
         {
             .name = "bound-card-legacy",
             .summary = "The older way to charge a bound card, in which the code itself pays.",
-            .prepare = [](World& world) { world.shop.method = KivoMethod::withBinding(boundCardId(world)); },
+            .prepare = [](World& world) { useBoundCard(world, {}, KivoMethod::withBinding); },
             .play = payByBoundCardWithCode,
         },
         {
@@ -101,17 +104,12 @@ std::vector<Scenario> confirmationScenarios()
             .summary = "A bound card of another bank, whose issuer asks for a code on a page of its own.",
             .prepare =
                 [](World& world) {
-                    useBoundCard(world, [](BoundCard& card) {
-                        card.region = "DOMESTIC";
-                        card.needsThreeDSecure = true;
-                    });
+                    useBoundCard(world, {.region = "DOMESTIC", .needsThreeDSecure = true});
                 },
             .play =
                 [](World& world) {
                     world.shop.pay(world.order);
-                    world.customer.waitForPage("Введите код из СМС");
-                    world.customer.typeOnPage("Код из СМС", QString::fromStdString(world.bank.currentCode()));
-                    world.customer.clickOnPage("Подтвердить");
+                    enterCodeOnIssuerPage(world);
                     world.customer.click("Закрыть");
                 },
         },
