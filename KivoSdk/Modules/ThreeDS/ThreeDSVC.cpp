@@ -24,7 +24,11 @@ void ThreeDSVC::viewDidLoad()
     ContentVC::viewDidLoad();
 
     makeWebView();
-    m_adviceLabel = new PaddingLabel({.font = Fonts::textMedium15, .color = Asset::Palette::grayPrimary, .alignment = Qt::AlignHCenter, .lines = 0}, L10n::Alert::errorMainSubtitle());
+    m_adviceLabel = new PaddingLabel({.font = Fonts::textMedium15,
+                                      .color = Asset::Palette::grayPrimary,
+                                      .alignment = Qt::AlignHCenter,
+                                      .lines = 0},
+                                     L10n::Alert::errorMainSubtitle());
     auto* cancelButton = new DefaultButton(DefaultButtonAppearance::clear, L10n::Common::cancelTitle(),
                                            [this] { m_presenter->cancelThreeDS(); });
 
@@ -51,7 +55,9 @@ void ThreeDSVC::makeWebView()
         m_adviceLabel->hide();
         m_webView->show();
         hideLoading();
-        m_webView->setFocus();
+        // The return page may finish under an alert, which keeps the keyboard.
+        if (m_webView->isVisible())
+            m_webView->setFocus();
     });
     connect(m_webView, &WebView::failed, this, [this] { m_presenter->pageDidFail(); });
 }
