@@ -151,6 +151,9 @@ TEST_F(CardPayment, SettledScreenDoesNotRepaint)
         }
         return counter.paints == 0;
     }));
+
+    customer.find(payButton)->update();
+    EXPECT_TRUE(waitUntil([&] { return counter.paints > 0; })) << "The counter is blind";
 }
 
 TEST_F(CardPayment, CanBePaidInAnyWindow)
@@ -253,10 +256,12 @@ TEST_F(CardPayment, SheetIsLockedWhilePayingAndSuccessSurvivesTheSwipe)
 {
     openPaymentScreen();
     const auto* cancel = customer.find(cancelButton);
+    const auto* sheet = RootVC::of(*service<SDKManager>())->topSheet();
     bank.inject(Endpoint::payOnline, Fault::hang());
     customer.click(payButton);
     waitForHeldRequest();
 
+    EXPECT_TRUE(sheet->isLocked());
     customer.clickAt(cancel, cancel->rect().center());
     customer.drag(cancel->parentWidget(), {100, 20}, {0, 450});
     customer.press(Qt::Key_Escape);

@@ -43,7 +43,7 @@ TEST_P(MainRoad, EndsTheSameAtTheTestGateway)
 INSTANTIATE_TEST_SUITE_P(
     TestEnvironments, MainRoad,
     testing::Combine(testing::Values(KEnvironment::sandbox, KEnvironment::sandboxFakeBankApp),
-                     testing::Values("card", "other-card", "connect", "denied", "time-out")),
+                     testing::Values("card", "saved-sign-in", "other-card", "connect", "denied", "time-out")),
     [](const auto& row) {
         const auto* suffix = std::get<0>(row.param) == KEnvironment::sandbox ? "_sandbox" : "_fakeBankApp";
         return QString(std::get<1>(row.param)).replace('-', '_').toStdString() + suffix;

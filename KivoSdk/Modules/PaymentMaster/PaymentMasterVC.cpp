@@ -32,6 +32,7 @@ void PaymentMasterVC::viewDidLoad()
         }
     };
     adopt(std::exchange(m_heading, {}));
+    column->box()->addSpacing(12);
     column->box()->addStretch(1);
     adopt(std::exchange(m_controls, {}));
 

@@ -93,7 +93,7 @@ Task<> DefaultOTPService::confirmBindingOtp(QString hash)
 Task<> DefaultOTPService::payAfterConfirm()
 {
     const auto step = u"PayAfterConfirm"_s;
-    const auto pay = [this] { return m_network->send(PayBindingTarget::payBinding(sessionId())); };
+    const auto pay = [this] { return m_network->sendPayment(PayBindingTarget::payBinding(sessionId())); };
     co_await runBindingStep(step, [&] { return m_sdkManager->sendPayingRequest(pay); });
     m_sdkManager->setResult(KivoState::success);
     sendBindingOtpEvent(BindingStage::Good, step);
