@@ -240,6 +240,24 @@ TEST_F(SavedSignInCardChoice, ALateAnswerOfTheBanksAppDoesNotCutIntoThePayment)
     EXPECT_THAT(bank.gatewaySteps(), ElementsAre(Endpoint::payOnline));
 }
 
+TEST_F(SavedSignInCardChoice, BackingOutOfThePhoneScreenConfirmsNobody)
+{
+    reader.hasReader = false;
+    returnToShop();
+    customer.click(classicCard);
+    bankApp.decline();
+    customer.find(u"Номер телефона"_s);
+    customer.click(u"Назад"_s);
+
+    customer.click(classicCard);
+    customer.waitUntil("the bank's app", [&] { return bankApp.isOpen(); });
+    EXPECT_THAT(bank.gatewaySteps(), IsEmpty());
+
+    bankApp.approve();
+    customer.click(travelCard);
+    EXPECT_EQ(pay(), "7305");
+}
+
 enum class Refusal { byCustomer, byFraudMonitoring, byGateway };
 
 class RefusedCardChoice : public SavedSignInCardChoice, public testing::WithParamInterface<Refusal> {};
