@@ -24,7 +24,8 @@ constexpr auto shakePeriod = 140ms;
 CardCell::CardCell()
     : m_cardIconView(new RemoteImageView)
     , m_titleLabel(new Label({.font = Fonts::textMedium17, .kern = -0.3}))
-    , m_cardLabel(new Label({.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .elision = Qt::ElideMiddle}))
+    , m_cardLabel(new Label(
+          {.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .elision = Qt::ElideMiddle}))
     , m_bonusesLabel(new Label({.font = Fonts::textMedium13}))
     , m_bonusesImageView(new ImageView(Asset::Image::kwtv))
     , m_bonusesStackView(new StackView(Qt::Horizontal, 4, {m_bonusesLabel, m_bonusesImageView}))

@@ -20,8 +20,10 @@ constexpr double kern = -0.4;
 PaymentCardCell::PaymentCardCell()
     : m_cardIconView(new RemoteImageView)
     , m_titleLabel(new Label({.font = Fonts::textMedium15, .kern = kern}))
-    , m_subtitleLabel(
-          new Label({.font = Fonts::textMedium13, .color = Asset::Palette::grayPrimary, .kern = kern, .elision = Qt::ElideMiddle}))
+    , m_subtitleLabel(new Label({.font = Fonts::textMedium13,
+                                 .color = Asset::Palette::grayPrimary,
+                                 .kern = kern,
+                                 .elision = Qt::ElideMiddle}))
     , m_arrowView(new ImageView(Asset::Image::arrow))
 {
     setBackground(Asset::Palette::white);

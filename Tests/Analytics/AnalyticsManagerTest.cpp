@@ -22,6 +22,7 @@ struct OpenPayment final : SDKManager {
     std::optional<AuthInfo> authInfo() const override { return info; }
 
     void setSurface(std::shared_ptr<PaymentSurface>) override {}
+    PaymentSurface* surface() const override { return nullptr; }
     std::optional<BindingInfo> bindingInfo() const override { return {}; }
     void overrideRedirectUri(std::optional<QString>) override {}
     PayStrategy payStrategy() const override { return PayStrategy::auto_; }

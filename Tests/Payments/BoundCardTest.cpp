@@ -61,7 +61,8 @@ TEST_F(BoundCards, TheSessionDecidesHowTheCardIsCharged)
     const Steps direct{bindingSession, payBinding};
     const Steps code{bindingSession, createBindingOtp, confirmBindingOtp, payBinding};
     const Steps codeAndCheck{bindingSession, createBindingOtp, confirmBindingOtp, checkBinding};
-    const Steps codeCheckAndPay{bindingSession, createBindingOtp, confirmBindingOtp, checkBinding, payBinding};
+    const Steps codeCheckAndPay{bindingSession, createBindingOtp, confirmBindingOtp, checkBinding,
+                                payBinding};
     const QString blocked = "Карта заблокирована";
     const QString stopped = "Мы остановили операцию";
 
@@ -103,8 +104,10 @@ TEST_F(BoundCards, TheSessionDecidesHowTheCardIsCharged)
 TEST_F(BoundCards, AnOrderThatCannotBePaidIsExplainedAndEndsInAnError)
 {
     const std::pair<std::vector<int>, QString> cases[] = {
-        {{300, 301, 307}, "Этот заказ уже оплачен"}, {{302, 303, 305}, "Заказ был отменён"},
-        {{304}, "Обрабатываем оплату"},              {{306}, "Время оплаты заказа истекло"},
+        {{300, 301, 307}, "Этот заказ уже оплачен"},
+        {{302, 303, 305}, "Заказ был отменён"},
+        {{304}, "Обрабатываем оплату"},
+        {{306}, "Время оплаты заказа истекло"},
         {{299, 308}, anotherCard},
     };
     useBoundCard(*this);
@@ -158,7 +161,8 @@ TEST_F(BoundCards, OnlyTheBanksWordMeansPaidOrRefused)
     }
 
     useBoundCard(*this);
-    for (const auto& [body, state] : {std::pair(R"({"result":"DECLINED"})", error), std::pair("{}", waiting)}) {
+    for (const auto& [body, state] :
+         {std::pair(R"({"result":"DECLINED"})", error), std::pair("{}", waiting)}) {
         bank.inject(payBinding, Fault::answer(200, body));
         payNewOrder();
         EXPECT_EQ(closeAlert(failed), state) << body;

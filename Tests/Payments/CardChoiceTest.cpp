@@ -44,7 +44,6 @@ protected:
         EXPECT_EQ(bank.charges(order).size(), 1);
         return bank.charges().empty() ? "" : bank.charges().back().cardNumber;
     }
-
 };
 
 TEST_F(CardChoice, TheFirstPickPaysAndACardWithoutTheMoneyCannotBePicked)
@@ -282,7 +281,8 @@ TEST_P(RefusedCardChoice, NeverShowsTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedCardChoice,
-                         testing::Values(Refusal::byCustomer, Refusal::byFraudMonitoring, Refusal::byGateway));
+                         testing::Values(Refusal::byCustomer, Refusal::byFraudMonitoring,
+                                         Refusal::byGateway));
 
 } // namespace
 } // namespace kivo::test

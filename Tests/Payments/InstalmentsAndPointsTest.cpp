@@ -28,7 +28,10 @@ protected:
         bankApp.approve();
     }
 
-    bool isOn(const QString& tile) { return qobject_cast<QAbstractButton*>(customer.find(tile))->isChecked(); }
+    bool isOn(const QString& tile)
+    {
+        return qobject_cast<QAbstractButton*>(customer.find(tile))->isChecked();
+    }
 
     /// The texts in large type, which is kept for the amount due.
     static QStringList largeAmounts(const QWidget* window)
@@ -68,25 +71,54 @@ std::vector<AmountRow> amountRows()
              world.bank.configure([](BankSetup& setup) { setup.customer.instalmentPlan = {6, 15'003}; });
          },
          accept, instalmentsTile, 27'503},
-        {"InstalmentsOffAtMerchant", card, [](World& world) { world.shop.options.bnplPlan = false; }, {}, {}, 150'000},
-        {"InstalmentsOffAtBank", card, [](World& world) { world.bank.setToggle("bnpl", false); }, {}, {}, 150'000},
-        {"PlanRefused", card,
+        {"InstalmentsOffAtMerchant",
+         card,
+         [](World& world) { world.shop.options.bnplPlan = false; },
+         {},
+         {},
+         150'000},
+        {"InstalmentsOffAtBank",
+         card,
+         [](World& world) { world.bank.setToggle("bnpl", false); },
+         {},
+         {},
+         150'000},
+        {"PlanRefused",
+         card,
          [](World& world) {
              world.bank.configure(
                  [](BankSetup& setup) { setup.behaviour.instalments = Instalments::planRefused; });
          },
-         {}, {}, 150'000},
+         {},
+         {},
+         150'000},
         {"PointsOn", points, asItIs, {}, pointsTile, 115'000},
         {"PointsOff", points, asItIs, {pointsTile}, pointsTile, 150'000},
         {"PointsOnAgain", points, asItIs, {pointsTile, pointsTile}, pointsTile, 115'000},
-        {"PointsOffAtBank", points, [](World& world) { world.bank.setToggle("tavroBonuses", false); }, {}, {}, 150'000},
-        {"PointsNotAskedFor", points, [](World& world) { world.bank.setToggle("payWithBonuses", false); }, {}, {}, 150'000},
-        {"PointsUnreachable", points,
+        {"PointsOffAtBank",
+         points,
+         [](World& world) { world.bank.setToggle("tavroBonuses", false); },
+         {},
+         {},
+         150'000},
+        {"PointsNotAskedFor",
+         points,
+         [](World& world) { world.bank.setToggle("payWithBonuses", false); },
+         {},
+         {},
+         150'000},
+        {"PointsUnreachable",
+         points,
          [](World& world) { world.bank.inject(Endpoint::orderTavroBonuses, Fault::badGateway().always()); },
-         {}, {}, 150'000},
-        {"NoPoints", points,
+         {},
+         {},
+         150'000},
+        {"NoPoints",
+         points,
          [](World& world) { world.bank.configure([](BankSetup& setup) { setup.customer.points = 0; }); },
-         {}, {}, 150'000},
+         {},
+         {},
+         150'000},
     };
 }
 
@@ -219,7 +251,8 @@ TEST_F(InstalmentsAndPoints, SwitchingPointsOffMovesToACardThatCoversTheOrder)
 
 TEST_F(InstalmentsAndPoints, HintsComeLastFirstAndReturnWithAnotherCard)
 {
-    static constexpr auto bindingNote = "Карта сохранится в магазине для следующих покупок, а её данные останутся в банке";
+    static constexpr auto bindingNote =
+        "Карта сохранится в магазине для следующих покупок, а её данные останутся в банке";
     bank.configure([](BankSetup& setup) {
         setup.merchant.bindingNote = bindingNote;
         setup.customer.cards[2].balance = 50'000;
@@ -244,7 +277,8 @@ TEST_F(InstalmentsAndPoints, HintsComeLastFirstAndReturnWithAnotherCard)
 TEST(PaymentFeatureModels, FallBackOnTheSpareLogosAndWordThePoints)
 {
     using enum SwitchPosition;
-    const ButtonBnpl button{.activeButtonLogo = u"on"_s, .buttonLogo = u"old"_s, .buttonLogoInactive = u"off"_s};
+    const ButtonBnpl button{
+        .activeButtonLogo = u"on"_s, .buttonLogo = u"old"_s, .buttonLogoInactive = u"off"_s};
     EXPECT_EQ(bnplFeatureModel(button, on).iconViewURL, u"on"_s);
     EXPECT_EQ(bnplFeatureModel(button, off).iconViewURL, u"off"_s);
 

@@ -78,7 +78,8 @@ TEST_F(ThreeDSecure, AFailedCheckIsAnErrorThatNoLaterReturnChanges)
 
 TEST_F(ThreeDSecure, AReturnOnAnotherHostIsJustAPage)
 {
-    bank.inject(Endpoint::issuerForm, Fault::redirect(bank.url(Host::documents) + "/3dsreturn?state=success"));
+    bank.inject(Endpoint::issuerForm,
+                Fault::redirect(bank.url(Host::documents) + "/3dsreturn?state=success"));
     bank.inject(Host::documents, Fault::answer(200, "Elsewhere"));
     shop.pay(order);
     enterCodeOnIssuerPage(*this);
@@ -93,17 +94,19 @@ TEST_F(ThreeDSecure, APageThatMayNotBeLoadedLeavesTheWayOutAndGivesNoSuccess)
 {
     // Were such a server believed, it would send the customer straight to the return address.
     bank.inject(Endpoint::issuerPage, Fault::redirect(returnUrl + "?state=success").always());
-    const auto pageWith = [this](sandbox::TlsFlaw flaw) { return bank.startFlawedServer(flaw) + "/challenge"; };
+    const auto pageWith = [this](sandbox::TlsFlaw flaw) {
+        return bank.startFlawedServer(flaw) + "/challenge";
+    };
     const auto payWithForm = [this](const std::string& formUrl) {
-        bank.inject(Endpoint::payBinding, Fault::answer(200, R"({"result":"success","formUrl":")" + formUrl + "\"}"));
+        bank.inject(Endpoint::payBinding,
+                    Fault::answer(200, R"({"result":"success","formUrl":")" + formUrl + "\"}"));
         shop.pay(order);
     };
 
     using enum sandbox::TlsFlaw;
     for (const auto& formUrl : std::vector<std::string>{
              "file:///etc/hostname", "http" + returnUrl.substr(5) + "?state=success", "https://[",
-             pageWith(selfSigned), pageWith(expired),
-             pageWith(wrongHost)}) {
+             pageWith(selfSigned), pageWith(expired), pageWith(wrongHost)}) {
         payWithForm(formUrl);
         customer.waitFor("выберите другой способ оплаты");
         if (formUrl.starts_with("file"))

@@ -51,7 +51,8 @@ TEST_F(BankFaults, HeldRequestIsInTheLedgerAndGoesOnWhenReleased)
     bank.inject(Endpoint::payOnline, Fault::hang());
     auto answer = std::async(std::launch::async, [&] { return pay(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return bank.heldRequests() == 1; }));
-    EXPECT_THAT(bank.gatewaySteps(), ElementsAre(Endpoint::sessionId, Endpoint::sdkAuth, Endpoint::payOnline));
+    EXPECT_THAT(bank.gatewaySteps(),
+                ElementsAre(Endpoint::sessionId, Endpoint::sdkAuth, Endpoint::payOnline));
     EXPECT_FALSE(bank.isPaid(order));
 
     bank.release();

@@ -12,7 +12,8 @@ class BankPayments : public BankFixture {
 protected:
     void sendCode()
     {
-        post("v1/createOtp", {{"bankInvoiceId", order.invoiceId}, {"sessionId", sessionId}, {"paymentId", 101}});
+        post("v1/createOtp",
+             {{"bankInvoiceId", order.invoiceId}, {"sessionId", sessionId}, {"paymentId", 101}});
     }
 
     Json confirm(const std::string& code)
@@ -83,7 +84,8 @@ TEST_F(BankPayments, RefusesEveryIncorrectRequestAndSaysWhy)
 
 TEST_F(BankPayments, ReviewByCodeWantsACodeOfItsOwn)
 {
-    bank.configure([](BankSetup& setup) { setup.behaviour = {.needsCode = true, .atPayment = Verdict::code}; });
+    bank.configure(
+        [](BankSetup& setup) { setup.behaviour = {.needsCode = true, .atPayment = Verdict::code}; });
     signIn();
     EXPECT_EQ(pay()["errorCode"], "-400");
 
@@ -110,7 +112,8 @@ TEST_F(BankPayments, RepeatedOperationGetsItsFirstAnswer)
                                                 {"deviceInfo", minimalDeviceReport()},
                                                 {"paymentId", 201}})["paymentToken"];
     const auto sendOrder = [&](char operation) {
-        return post("v1/paymentOrder", {{"operationId", std::string(32, operation)}, {"paymentToken", token}});
+        return post("v1/paymentOrder",
+                    {{"operationId", std::string(32, operation)}, {"paymentToken", token}});
     };
 
     EXPECT_EQ(sendOrder('a')["errorCode"], "0");
@@ -122,12 +125,14 @@ TEST_F(BankPayments, RepeatedOperationGetsItsFirstAnswer)
 TEST_F(BankPayments, OnlyTheIssuersFormChargesAThreeDSecureCard)
 {
     bank.configure([](BankSetup& setup) { setup.customer.boundCards[0].needsThreeDSecure = true; });
-    const auto session = post("v3/bindingSession", {{"bindingId", BoundCard().id},
-                                                    {"orderId", order.invoiceId},
-                                                    {"deviceInfo", minimalDeviceReport()}});
-    const auto payment = queryItem(post("v2/payBinding", {{"sessionId", session["sessionId"]}})["formUrl"], "payment");
+    const auto session = post(
+        "v3/bindingSession",
+        {{"bindingId", BoundCard().id}, {"orderId", order.invoiceId}, {"deviceInfo", minimalDeviceReport()}});
+    const auto payment =
+        queryItem(post("v2/payBinding", {{"sessionId", session["sessionId"]}})["formUrl"], "payment");
     const auto submit = [&](const std::string& code) {
-        return send({"POST", "/challenge/confirm", {{"payment", payment}, {"code", code}}}, Host::issuer).value();
+        return send({"POST", "/challenge/confirm", {{"payment", payment}, {"code", code}}}, Host::issuer)
+            .value();
     };
 
     send({"GET", "/challenge", {{"payment", payment}, {"returnDomain", agreed::returnDomain}}}, Host::issuer);

@@ -15,7 +15,8 @@ DefaultPaymentRouteMap::DefaultPaymentRouteMap(LocatorService& locator)
 
 Task<> DefaultPaymentRouteMap::presentPartPay(const Transition& transition)
 {
-    return transition.openAndWait([&](Answer<> answer) { return PartPayAssembly::createModule(m_locator, std::move(answer)); });
+    return transition.openAndWait(
+        [&](Answer<> answer) { return PartPayAssembly::createModule(m_locator, std::move(answer)); });
 }
 
 Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const Transition& transition)

@@ -60,7 +60,8 @@ std::vector<HelperFeatureModulePresenter::Offer> HelperFeatureModulePresenter::h
     std::vector<Offer> offers;
     if (m_partPayService->isBnplEnabled()
         && m_payAmountValidationManager->validateCards() == PayAmountValidationResult::onlyPartPay)
-        offers.push_back({.type = HelperType::bnpl, .model = modelOf(*m_partPayService->bnplplan()->buttonBnpl)});
+        offers.push_back(
+            {.type = HelperType::bnpl, .model = modelOf(*m_partPayService->bnplplan()->buttonBnpl)});
 
     const auto addBanner = [&](HelperType type, HelperKind kind) {
         if (const auto banner = bannerOf(kind, user); banner && m_helperConfigManager->isEnabled(kind))

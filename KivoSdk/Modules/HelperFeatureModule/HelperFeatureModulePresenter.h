@@ -26,8 +26,9 @@ public:
         std::optional<QString> deeplink;
     };
 
-    HelperFeatureModulePresenter(std::shared_ptr<PaymentRouter> router, std::shared_ptr<CardAccess> cardAccess,
-                                 BankAppLink bankAppLink, std::shared_ptr<AnalyticsManager> analytics,
+    HelperFeatureModulePresenter(std::shared_ptr<PaymentRouter> router,
+                                 std::shared_ptr<CardAccess> cardAccess, BankAppLink bankAppLink,
+                                 std::shared_ptr<AnalyticsManager> analytics,
                                  std::shared_ptr<UserService> userService,
                                  std::shared_ptr<SDKManager> sdkManager,
                                  std::shared_ptr<AlertService> alertService,

@@ -1,7 +1,7 @@
 #include "KivoSdk/Modules/HintsModule/HintsStackView.h"
 
-#include "KivoSdk/DesignSystem/Label.h"
 #include "KivoSdk/DesignSystem/ActionButton.h"
+#include "KivoSdk/DesignSystem/Label.h"
 #include "KivoSdk/DesignSystem/SwipableView.h"
 #include "KivoSdk/Resources/L10n.h"
 #include "Platform/View/Opacity.h"

@@ -89,8 +89,7 @@ std::vector<Scenario> confirmationScenarios()
         {
             .name = "bound-card-code",
             .summary = "A bound card that pays only after a one-time code.",
-            .prepare =
-                [](World& world) { useBoundCard(world, {.feature = "VERIFY"}); },
+            .prepare = [](World& world) { useBoundCard(world, {.feature = "VERIFY"}); },
             .play = payByBoundCardWithCode,
         },
         {
@@ -103,9 +102,7 @@ std::vector<Scenario> confirmationScenarios()
             .name = "three-d-secure",
             .summary = "A bound card of another bank, whose issuer asks for a code on a page of its own.",
             .prepare =
-                [](World& world) {
-                    useBoundCard(world, {.region = "DOMESTIC", .needsThreeDSecure = true});
-                },
+                [](World& world) { useBoundCard(world, {.region = "DOMESTIC", .needsThreeDSecure = true}); },
             .play =
                 [](World& world) {
                     world.shop.pay(world.order);

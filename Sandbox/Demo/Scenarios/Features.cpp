@@ -71,7 +71,9 @@ std::vector<Scenario> featureScenarios()
             .name = "no-cards",
             .summary = "The customer has no card, and declines the offer of one.",
             .prepare =
-                [](World& world) { world.bank.configure([](BankSetup& setup) { setup.customer.cards = {}; }); },
+                [](World& world) {
+                    world.bank.configure([](BankSetup& setup) { setup.customer.cards = {}; });
+                },
             .play =
                 [](World& world) {
                     world.shop.pay(world.order);
