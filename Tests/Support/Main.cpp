@@ -46,8 +46,10 @@ int main(int argc, char** argv)
 
     const int status = RUN_ALL_TESTS();
 
-    // Flows that a test left waiting unwind now, so that they do not count as leaks.
+    // Flows that a test left waiting unwind now, so that they do not count as leaks. That includes work that
+    // outlives its payment on purpose, such as a last report to a gateway that a test left hanging.
     kivo::Scope::begin()->leave();
+    kivo::Scope::unbounded()->end();
     kivo::test::drainEvents();
     return status;
 }
