@@ -2,6 +2,7 @@
 
 #include "KivoSdk/DesignSystem/Painting.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -122,7 +123,10 @@ void CompactCollectionView::sizeCells()
             cell->setFixedWidth(std::max(0, pageStride() - m_row->box()->spacing()));
     }
     m_row->box()->activate();
-    updateGeometry();
+    // The scroll area fits its content to the viewport only when it is resized or asked, and new cells in a
+    // row that keeps its width would otherwise be squeezed into it, one over the other.
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &fit);
 }
 
 int CompactCollectionView::pageStride() const
