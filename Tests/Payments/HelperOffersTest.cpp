@@ -110,7 +110,7 @@ TEST_F(HelperOffers, CardsAreMeasuredAgainstTheFirstInstalment)
     setBalances({100, 40'000});
     signIn();
     customer.click(instalmentsTile);
-    customer.click("Норв Путешествия");
+    customer.click("Норв Путешествия •• 7305");
 
     payFirstInstalment();
     EXPECT_EQ(bank.charges().front().cardNumber, "7305");
