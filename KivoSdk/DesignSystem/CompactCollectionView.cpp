@@ -123,8 +123,9 @@ void CompactCollectionView::sizeCells()
             cell->setFixedWidth(std::max(0, pageStride() - m_row->box()->spacing()));
     }
     m_row->box()->activate();
-    // The scroll area fits its content to the viewport only when it is resized or asked, and new cells in a
-    // row that keeps its width would otherwise be squeezed into it, one over the other.
+    // Qt tells the scroll area of its content's new size only while the view is shown. Cells that come while
+    // it is hidden, under a screen pushed over it, would otherwise be squeezed into the old width, one over
+    // the other, so the area is asked to fit its content now.
     QEvent fit(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &fit);
 }
