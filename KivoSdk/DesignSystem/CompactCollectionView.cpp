@@ -2,6 +2,7 @@
 
 #include "KivoSdk/DesignSystem/Painting.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -122,7 +123,11 @@ void CompactCollectionView::sizeCells()
             cell->setFixedWidth(std::max(0, pageStride() - m_row->box()->spacing()));
     }
     m_row->box()->activate();
-    updateGeometry();
+    // Qt tells the scroll area of its content's new size only while the view is shown. Cells that come while
+    // it is hidden, under a screen pushed over it, would otherwise be squeezed into the old width, one over
+    // the other, so the area is asked to fit its content now.
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &fit);
 }
 
 int CompactCollectionView::pageStride() const

@@ -103,6 +103,27 @@ TEST_F(ListsTest, APagedRowComesToRestOnAPageByDragOrKey)
     EXPECT_THAT(turns, ElementsAre(1, 2, 1));
 }
 
+TEST_F(ListsTest, APagedRowGivenCellsWhileHiddenShowsOneOfThem)
+{
+    auto* screen = add(new View);
+    auto* pages = new CompactCollectionView(CompactCollectionView::Scrolling::paging);
+    place(pages, screen).pinEdges();
+    pages->setCells(makeRows(1));
+    drainEvents();
+    // As under a screen that is pushed over it.
+    screen->hide();
+    pages->setCells(makeRows(3));
+    drainEvents();
+    screen->show();
+    drainEvents();
+
+    int inView = 0;
+    for (const auto* row : pages->widget()->findChildren<DefaultButton*>())
+        inView += row->visibleRegion().isEmpty() ? 0 : 1;
+    EXPECT_EQ(inView, 1);
+    EXPECT_EQ(pages->widget()->width(), 3 * pages->width());
+}
+
 TEST_F(ListsTest, ACellShowsNothingOfTheModelBefore)
 {
     auto* feature = add(new BlockPaymentFeatureCell);

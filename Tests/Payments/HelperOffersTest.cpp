@@ -110,7 +110,7 @@ TEST_F(HelperOffers, CardsAreMeasuredAgainstTheFirstInstalment)
     setBalances({100, 40'000});
     signIn();
     customer.click(instalmentsTile);
-    customer.click("Норв Путешествия");
+    customer.click("Норв Путешествия •• 7305");
 
     payFirstInstalment();
     EXPECT_EQ(bank.charges().front().cardNumber, "7305");
@@ -140,8 +140,10 @@ TEST_F(HelperOffers, SavedSignInWithOneCardIsConfirmedAndAFraudRefusalStopsIt)
     shop.pay(order);
     customer.find(instalmentsTile);
 
+    // Signed in by a saved sign-in alone, the customer has chosen no bank app yet.
     bank.configure([](BankSetup& setup) { setup.behaviour.atSignIn = sandbox::Verdict::deny; });
     customer.click(instalmentsTile);
+    customer.click("Норвбанк Онлайн");
     bankApp.approve();
     customer.waitUntil("the refusal", [this] { return bank.requests(Endpoint::sdkAuth).size() == 2; });
     customer.find(instalmentsTile);

@@ -18,6 +18,8 @@ constexpr auto instalmentsTile = "Оплата частями";
 constexpr auto pointsTile = "Бонусы Тавро";
 constexpr auto agreementBox = "Принимаю условия оплаты частями";
 constexpr auto shortButInParts = "Не хватает денег, но можно оплатить частями";
+constexpr auto classicCard = "Норв Классика •• 4821";
+constexpr auto piggyBankCard = "Норв Копилка •• 1196";
 
 class InstalmentsAndPoints : public PaymentTest {
 protected:
@@ -238,11 +240,11 @@ TEST_F(InstalmentsAndPoints, SwitchingPointsOffMovesToACardThatCoversTheOrder)
 {
     bank.configure([](BankSetup& setup) { setup.customer.cards[2].balance = 120'000; });
     signIn(KivoMethod::withBonuses());
-    customer.click("Норв Классика");
-    customer.click("Норв Копилка");
+    customer.click(classicCard);
+    customer.click(piggyBankCard);
     customer.click(pointsTile);
 
-    customer.find("Норв Классика");
+    customer.find(classicCard);
     customer.click("Оплатить");
     customer.click("Закрыть");
     EXPECT_THAT(bank.charges(), ElementsAre(testing::FieldsAre(order.invoiceId, 150'000,
@@ -263,8 +265,8 @@ TEST_F(InstalmentsAndPoints, HintsComeLastFirstAndReturnWithAnotherCard)
     customer.click("Закрыть подсказку");
     customer.waitUntilGone(bindingNote);
 
-    customer.click("Норв Классика");
-    customer.click("Норв Копилка");
+    customer.click(classicCard);
+    customer.click(piggyBankCard);
     customer.find(shortButInParts);
     EXPECT_FALSE(customer.sees(bindingNote));
 
