@@ -65,6 +65,11 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     co_return co_await wait;
 }
 
+int HttpClient::requestsUnderWay()
+{
+    return HttpExchange::underWay();
+}
+
 QNetworkAccessManager& HttpClient::manager()
 {
     if (!m_manager)

@@ -31,6 +31,10 @@ public:
     /// Nothing leaves in an ended scope, and a request under way is aborted when its scope ends.
     Task<HttpResponse> send(HttpRequest request, std::shared_ptr<Scope> scope = Scope::current());
 
+    /// The requests of all clients that have not ended yet. A request that outlives its flow, as a last word
+    /// to the bank does, ends within its time-out even when nobody waits for it.
+    static int requestsUnderWay();
+
 private:
     QNetworkAccessManager& manager();
     QSslConfiguration tlsConfiguration(const QUrl& url);

@@ -17,6 +17,8 @@ using Code = TransportError::Code;
 
 constexpr qint64 readBufferSize = 256 * 1024;
 
+int exchangesUnderWay = 0;
+
 QNetworkRequest networkRequest(const HttpRequest& request, const QSslConfiguration& tls)
 {
     QNetworkRequest result(request.url);
@@ -90,11 +92,18 @@ HttpExchange::HttpExchange(HttpRequest request, Answer<HttpResponse> answer,
     , m_answer(std::move(answer))
     , m_trustObserver(std::move(trustObserver))
 {
+    ++exchangesUnderWay;
 }
 
 HttpExchange::~HttpExchange()
 {
     close();
+    --exchangesUnderWay;
+}
+
+int HttpExchange::underWay()
+{
+    return exchangesUnderWay;
 }
 
 void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration& tls,

@@ -22,6 +22,9 @@ public:
 
     void start(QNetworkAccessManager& manager, const QSslConfiguration& tls, std::shared_ptr<Scope> scope);
 
+    /// How many exchanges exist. GUI thread only.
+    static int underWay();
+
 private:
     void reportTrust(bool isTrusted) const;
     void refuseCertificate(const QList<QSslError>& errors);

@@ -1,4 +1,5 @@
 #include "Platform/Async/Scope.h"
+#include "Platform/Http/HttpClient.h"
 #include "Sandbox/Customer/PageSight.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -46,8 +49,11 @@ int main(int argc, char** argv)
 
     const int status = RUN_ALL_TESTS();
 
-    // Flows that a test left waiting unwind now, so that they do not count as leaks.
+    // Flows that a test left waiting unwind now, so that they do not count as leaks. A request that
+    // outlives its flow ends soon after its bank has gone.
     kivo::Scope::begin()->leave();
+    if (!kivo::test::waitUntil([] { return kivo::HttpClient::requestsUnderWay() == 0; }))
+        std::fputs("A request was still under way at the end of the tests.\n", stderr);
     kivo::test::drainEvents();
     return status;
 }
