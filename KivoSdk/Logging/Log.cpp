@@ -43,8 +43,11 @@ const QString& filePath()
 void write(const QString& text)
 {
     QDir().mkpath(QFileInfo(filePath()).path());
+    // The log holds addresses and answers of the customer's payment, so nobody else may read it, also when
+    // another program made the file.
+    constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile file(filePath());
-    if (file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (file.open(QIODevice::Append, ownerOnly) && file.setPermissions(ownerOnly))
         file.write(text.toUtf8());
 }
 

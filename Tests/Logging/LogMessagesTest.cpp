@@ -2,6 +2,10 @@
 
 #include "Tests/Support/Awaiting.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -95,6 +99,33 @@ TEST(LogMessages, AResponseIsASuccessOnlyWithin2xx)
     EXPECT_EQ(logged([&] { Log::logResponse(path, HTTPMethod::post, timeOut); }),
               "🌐❌Request failed with code -1001 - Too slow\n  path: https://bank/v1/sessionId\n"
               "  headers: None\n  httpMethod: post\n  response: None\n");
+}
+
+TEST(LogFile, KeepsEveryRecordForItsOwnerOnly)
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u"/KWPayLogs"_s);
+    Log::startSession(QDateTime(QDate(2024, 5, 7), QTime(14, 3, 22)));
+    const auto path = folder.filePath(u"SDKv3.2.0(145) 7.05 14:03:22.txt"_s);
+
+    // A file left by an earlier process under the same name may have been made by a careless program.
+    ASSERT_TRUE(folder.mkpath(u"."_s));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.setPermissions(earlier.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    earlier.close();
+
+    logged([] {
+        Log::log(DebugLogLevel::network, u"first"_s);
+        Log::log(DebugLogLevel::bank, u"second"_s);
+    });
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_THAT(file.readAll().toStdString(),
+                testing::MatchesRegex("\\|Network [-0-9]+ [:0-9]+ \\+0000 \nfirst\n\\|Auth .+ \nsecond\n"));
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(file.permissions() & others, QFileDevice::Permissions());
 }
 
 TEST(LogMessages, ABankAppLinkIsListedByItsLastValues)

@@ -1,3 +1,4 @@
+#include "KivoSdk/Core/FeatureToggleService.h"
 #include "KivoSdk/Models/PaymentTokenModel.h"
 #include "KivoSdk/Network/BaseRequestManager.h"
 #include "KivoSdk/Network/Targets/AuthTarget.h"
@@ -82,6 +83,8 @@ TEST_F(Network, PaymentThatNeverLeftSaysSo)
     locator.resolve<AuthManager>()->lang = u"ru\r\nX-Injected: 1"_s;
     expectNotSent(ErrorCode::unowned);
     pointGatewayAt(bank.startFlawedServer(sandbox::TlsFlaw::selfSigned));
+    // The switch is meant for the clickstream client alone.
+    locator.resolve<FeatureToggleService>()->setFeatures({{u"allowClickStreamAllCerts"_s, true}});
     expectNotSent(ErrorCode::ssl);
     pointGatewayAt("https://127.0.0.1:1");
     expectNotSent(ErrorCode::unowned);
