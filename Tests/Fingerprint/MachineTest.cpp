@@ -1,5 +1,6 @@
 #include "Platform/AppState/AppState.h"
 #include "Tests/Fingerprint/Collector.h"
+#include "Tests/Fingerprint/HostProcess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -95,6 +96,37 @@ TEST_F(Machine, FactsAgreeWithTheSystemsTools)
     const auto ageByPs = std::stod(line(u"ps -o etimes= -p %1"_s.arg(QCoreApplication::applicationPid())));
     EXPECT_NEAR(age, ageByPs, 5);
     EXPECT_NEAR(std::stod(facts["AppDurationStartTime"].get<std::string>()), ageByPs, 5);
+}
+
+TEST_F(Machine, LanguageAndZoneAgreeWithLocaleAndDate)
+{
+    // A host reads its locale and zone when it starts, so these are a new host's.
+    const std::map<const char*, const char*> surroundings{{"LC_ALL", nullptr},
+                                                          {"LANG", "ru_RU.UTF-8"},
+                                                          {"LC_MESSAGES", "en_GB.UTF-8"},
+                                                          {"TZ", "Asia/Kathmandu"}};
+    std::map<const char*, std::optional<QByteArray>> saved;
+    for (const auto& [name, value] : surroundings) {
+        saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        value ? qputenv(name, value) : qunsetenv(name);
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [name, value] : saved)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    });
+    const auto facts = json::parse(runFingerprintHost()).value();
+
+    // `locale` names settings that this machine may lack, and complains of those.
+    const auto messages =
+        line(uR"(locale 2>/dev/null | sed -n 's/^LC_MESSAGES="\{0,1\}\([^."]*\).*/\1/p')"_s);
+    EXPECT_EQ(messages, "en_GB");
+    EXPECT_EQ(facts["LocaleInfo"]["SystemLocale"], messages);
+    EXPECT_EQ(facts["Languages"], QString::fromStdString(messages).replace(u'_', u'-').toStdString());
+    EXPECT_EQ(facts["LocaleInfo"]["PreferredLanguages"][0], facts["Languages"]);
+
+    const auto offset = line(u"date +%z"_s);
+    const int minutes = std::stoi(offset.substr(1, 2)) * 60 + std::stoi(offset.substr(3, 2));
+    EXPECT_EQ(facts["TimeZone"], std::to_string(offset[0] == '-' ? -minutes : minutes));
 }
 
 TEST_F(Machine, TimesAreLocalAlthoughTheyEndInZ)

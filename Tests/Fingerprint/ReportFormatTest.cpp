@@ -1,5 +1,6 @@
 #include "Fingerprint/FPFormatter.h"
 #include "Fingerprint/FPReportBuilder.h"
+#include "Sandbox/Bank/DeviceReport.h"
 #include "Tests/Fingerprint/Collector.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +161,30 @@ TEST_F(ReportFormat, SignatureCoversParametersButNoBlanks)
                   "LocationHash": "253d85f46f116ee2455f817bc06afd491ced4654e562c36513dcbaeb4d5832e8"})"_json);
     EXPECT_EQ(FPFormatter::alphabeticallySortedStringFromDictionary({{"b", "{,x\u00A0y"}, {"a", "{ ,\n"}}),
               uR"({"a":"{,\n","b":"{xy"})"_s);
+}
+
+TEST_F(ReportFormat, TheBanksOwnCheckAcceptsTheReportAndRefusesForgeries)
+{
+    const std::string key = "bank's key";
+    configuration->keyForHMACHash = QString::fromStdString(key);
+    const auto text = await(provider().report(FPReportType::full)).remove(u'\n').toStdString();
+    EXPECT_EQ(sandbox::deviceReportDefect(text, key), std::nullopt);
+
+    const auto forged = [&](const std::string& from, const std::string& to) {
+        auto copy = text;
+        const auto at = copy.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return copy.replace(at, from.size(), to);
+    };
+    const std::tuple<std::string, std::string, std::string> forgeries[] = {
+        {text, "another key", "LocationHash"},
+        {forged(R"("VoiceOver" : false)", R"("VoiceOver" : true)"), key, "LocationHash"},
+        {forged(R"("VoiceOver")", R"("Voiceover")"), key, "unknown key AccessibilityServices.Voiceover"},
+        {forged(R"("SDK_VERSION")", R"("SDK_Version")"), key, "unknown key SDK_Version"},
+        {forged(R"("LocaleInfo")", R"("Locale")"), key, "missing key LocaleInfo"},
+    };
+    for (const auto& [report, signingKey, defect] : forgeries)
+        EXPECT_THAT(sandbox::deviceReportDefect(report, signingKey), Optional(HasSubstr(defect))) << defect;
 }
 
 TEST_F(ReportFormat, PatchesReplaceValuesAndCannotRecurse)
