@@ -96,8 +96,10 @@ ExitStatus run(const Scenario& scenario, bool isScripted, const QString& screens
             .arg(outcomes.empty() ? "none" : stateName(outcomes.back()))
             .arg(charges.size())
             .arg(std::accumulate(charges.begin(), charges.end(), std::int64_t(0))));
-    return !isScripted || (outcomes.back() == scenario.state && charges == scenario.charges) ? asExpected
-                                                                                             : unexpected;
+    // A scripted customer who got no answer at all has found a fault, which must not end the demo itself.
+    const bool endedAsExpected =
+        !outcomes.empty() && outcomes.back() == scenario.state && charges == scenario.charges;
+    return !isScripted || endedAsExpected ? asExpected : unexpected;
 }
 
 } // namespace

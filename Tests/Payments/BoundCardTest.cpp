@@ -181,6 +181,25 @@ TEST_F(BoundCards, AnotherCardAfterALostAnswerDoesNotChargeAgain)
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
 }
 
+TEST_F(BoundCards, TheNextOrderKnowsNothingOfTheCard)
+{
+    const auto ordinary = shop.method;
+    const BoundCard card;
+    useBoundCard(*this, card);
+    payNewOrder();
+    ASSERT_EQ(closeAlert("Закрыть"), success);
+
+    shop.method = ordinary;
+    payNewOrder();
+    bankApp.approve();
+    customer.click("Оплатить");
+
+    EXPECT_EQ(closeAlert("Закрыть"), success);
+    EXPECT_THAT(steps(), testing::Not(testing::Contains(bindingSession)));
+    for (const auto& request : bank.requests())
+        EXPECT_THAT(request.body, testing::Not(testing::HasSubstr(card.id))) << request.path;
+}
+
 TEST_F(BoundCards, NoSwipeTurnsAChargeIntoACancellation)
 {
     for (const auto& flow : flows) {

@@ -40,14 +40,23 @@ TEST_P(MainRoad, EndsTheSameAtTheTestGateway)
         EXPECT_THAT(bankApp.openedLinks(), IsEmpty());
 }
 
+std::string nameOfEnvironmentRow(const testing::TestParamInfo<MainRoad::ParamType>& row)
+{
+    const auto* suffix = std::get<0>(row.param) == KEnvironment::sandbox ? "_sandbox" : "_fakeBankApp";
+    return QString(std::get<1>(row.param)).replace('-', '_').toStdString() + suffix;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TestEnvironments, MainRoad,
     testing::Combine(testing::Values(KEnvironment::sandbox, KEnvironment::sandboxFakeBankApp),
                      testing::Values("card", "saved-sign-in", "other-card", "connect", "denied", "time-out")),
-    [](const auto& row) {
-        const auto* suffix = std::get<0>(row.param) == KEnvironment::sandbox ? "_sandbox" : "_fakeBankApp";
-        return QString(std::get<1>(row.param)).replace('-', '_').toStdString() + suffix;
-    });
+    nameOfEnvironmentRow);
+
+// The stub of the bank's app opens no app, so only the test gateway has a picker to fall back on.
+INSTANTIATE_TEST_SUITE_P(TestGateway, MainRoad,
+                         testing::Combine(testing::Values(KEnvironment::sandbox),
+                                          testing::Values("bank-app-picker")),
+                         nameOfEnvironmentRow);
 
 } // namespace
 } // namespace kivo::test

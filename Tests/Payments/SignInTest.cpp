@@ -446,12 +446,15 @@ TEST_F(BankAppPicker, DoubleClickOpensTheAppOnceAndTheChoiceIsRemembered)
     EXPECT_EQ(selectedBankDefault.value(), 2);
 }
 
-TEST_F(BankAppPicker, LastFailureShowsOneAlert)
+class LastBankAppInThePicker : public BankAppPicker,
+                               public testing::WithParamInterface<void (sandbox::InstalledBankApp::*)()> {};
+
+TEST_P(LastBankAppInThePicker, FailingShowsOneAlert)
 {
     bankApp.install("norvlite");
     customer.click("Норвбанк Лайт");
     customer.waitUntil("the shop to lose the focus", [] { return !AppState::instance().isActive(); });
-    bankApp.closeWithoutAnswer();
+    (bankApp.*GetParam())();
     passGrace();
     customer.waitFor("Не смогли открыть ни одно из приложений банка");
     passGrace();
@@ -462,6 +465,11 @@ TEST_F(BankAppPicker, LastFailureShowsOneAlert)
     ASSERT_THAT(shop.outcomes(), ElementsAre(KivoState::error));
     EXPECT_EQ(shop.replies().back().description, noBankAppError);
 }
+
+// Closed, the app says nothing; declining, it answers after the shop has become active again.
+INSTANTIATE_TEST_SUITE_P(, LastBankAppInThePicker,
+                         testing::Values(&sandbox::InstalledBankApp::closeWithoutAnswer,
+                                         &sandbox::InstalledBankApp::decline));
 
 TEST_F(BankAppPicker, TwelveTapsOnTheTitleOfferTheBetaApp)
 {
