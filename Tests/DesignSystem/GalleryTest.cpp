@@ -132,6 +132,14 @@ TEST_F(Gallery, EveryControlHasANameAndARole)
     picture->setImageFrom(u"https://127.0.0.1:1/card.png"_s, Asset::Image::stockCard);
     saveScreenshots(&stage, u"gallery"_s);
     ASSERT_TRUE(waitUntil([&] { return !picture->isShimmering(); }));
+    // The narrowest phone, and the widest column that the sheet ever gives its screens.
+    for (const int width : {320, 430}) {
+        stage.setFixedWidth(width);
+        drainEvents();
+        saveScreenshots(&stage, u"gallery-%1"_s.arg(width));
+    }
+    stage.setFixedWidth(390);
+    drainEvents();
 
     for (auto* widget : stage.findChildren<QWidget*>()) {
         if (!widget->isVisible() || (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy())

@@ -32,6 +32,19 @@ void PaymentTest::takeScreenshots(const QString& name)
 {
     drainEvents();
     saveScreenshots(shop.window(), name);
+    if (qEnvironmentVariableIsEmpty("KIVO_SCREENSHOTS"))
+        return;
+
+    // The column of a phone and a window much wider than that; the sheet follows each, and then comes back.
+    auto* window = shop.window();
+    const auto size = window->size();
+    for (const auto& [width, suffix] : {std::pair(340, ".narrow"), std::pair(1000, ".wide")}) {
+        window->resize(width, size.height());
+        drainEvents();
+        saveScreenshots(window, name + suffix);
+    }
+    window->resize(size);
+    drainEvents();
 }
 
 } // namespace kivo::test

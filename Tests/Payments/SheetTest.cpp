@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <QUrlQuery>
 
 using namespace std::chrono_literals;
 
@@ -147,6 +148,19 @@ TEST_F(Sheet, ADeprecatedVersionHandsTheInvoiceToTheFirstBankAppThatOpens)
                                                         + invoice + "&operationType=app2app")));
     bankApp.approve();
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+
+    // The invoice stays one value of the link, whatever the merchant's text holds.
+    auto odd = order;
+    odd.invoiceId = "1&operationType=web#x+y%41=z/?;";
+    odd.invoiceId.resize(32, '0');
+    shop.show(odd);
+    Kivo::pay(shop.window(), shop.bankInvoiceRequest(odd), completion());
+    customer.click(toBankApp);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error, waiting, waiting));
+    const QUrlQuery query(bankApp.openedLinks().last());
+    EXPECT_EQ(query.queryItemValue("bankInvoiceId", QUrl::FullyDecoded).toStdString(), odd.invoiceId);
+    EXPECT_EQ(query.queryItemValue("operationType"), "app2app");
+    EXPECT_FALSE(bankApp.openedLinks().last().hasFragment());
 }
 
 TEST_F(Sheet, ALongPullOrEscapeCancelsButAShortPullAndTheDimmingDoNot)
