@@ -115,6 +115,8 @@ TEST_F(Sheet, WithTheGatewayDownOnAFreshInstallationBothEndingsAreErrors)
 {
     bank.inject(Host::gateway, Fault::drop().always());
     payOver(shop.window());
+    customer.find(giveUp);
+    takeScreenshots("hand-over");
     customer.doubleClick(giveUp);
     EXPECT_THAT(shop.outcomes(), ElementsAre(error));
     EXPECT_EQ(shop.replies().back().localSessionId.value().size(), 12);
