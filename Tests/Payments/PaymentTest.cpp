@@ -4,6 +4,8 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
 
+using namespace std::chrono_literals;
+
 void kivo::PrintTo(KivoState state, std::ostream* stream)
 {
     *stream << stateName(state);
@@ -41,6 +43,8 @@ void PaymentTest::takeScreenshots(const QString& name)
     for (const auto& [width, suffix] : {std::pair(340, ".narrow"), std::pair(1000, ".wide")}) {
         window->resize(width, size.height());
         drainEvents();
+        // A web page is laid out anew in the engine's own process, of which no signal tells the end.
+        (void)waitUntil([] { return false; }, 300ms);
         saveScreenshots(window, name + suffix);
     }
     window->resize(size);
