@@ -165,6 +165,37 @@ TEST_F(Sheet, ADeprecatedVersionHandsTheInvoiceToTheFirstBankAppThatOpens)
     EXPECT_FALSE(bankApp.openedLinks().last().hasFragment());
 }
 
+TEST_F(Sheet, OnlyACancelledPaymentInPartsTellsTheBankThatItWasLeft)
+{
+    bank.clearFaults();
+    bank.inject(Endpoint::sdkAuth, Fault::badGateway());
+    shop.show(order);
+    Kivo::payWithPartPay(shop.window(), shop.bankInvoiceRequest(order), completion());
+    bankApp.approve();
+    customer.find(toBankApp);
+    customer.click(giveUp);
+    shop.outcomes();
+
+    using Entry = void (*)(QWidget*, const KBankInvoicePaymentRequest&, Kivo::PaymentCompletion);
+    for (const Entry entry : {Entry(&Kivo::pay), Entry(&Kivo::payWithPartPay)}) {
+        const auto links = bankApp.openedLinks().size();
+        entry(shop.window(), shop.bankInvoiceRequest(order), completion());
+        customer.waitUntil("the bank's app", [&] { return bankApp.openedLinks().size() > links; });
+        customer.click(giveUp);
+        shop.outcomes();
+    }
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error, cancelled, cancelled));
+
+    customer.waitUntil("the report", [&] { return !bank.requests(Endpoint::statusReport).empty(); });
+    drainEvents();
+    const auto reports = bank.requests(Endpoint::statusReport);
+    ASSERT_THAT(reports, testing::SizeIs(1));
+    EXPECT_THAT(reports[0].body, testing::HasSubstr(R"("status": 1)"));
+    EXPECT_EQ(reports[0].header("localSessionId"), shop.replies().back().localSessionId->toStdString());
+    EXPECT_EQ(reports[0].header("localSessionId"),
+              bank.requests(Endpoint::sessionId).back().header("localSessionId"));
+}
+
 TEST_F(Sheet, ALongPullOrEscapeCancelsButAShortPullAndTheDimmingDoNot)
 {
     payUntilSplash();
