@@ -249,9 +249,15 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
 {
     const auto next = bank.registerOrder();
     shop.show(order);
+    std::vector<std::string> languages;
+    const auto languagesAsked = [&] {
+        for (const auto& request : bank.requests(Endpoint::sessionId))
+            languages.push_back(request.header("Accept-Language"));
+        bank.clearRequests();
+    };
     Kivo::pay(shop.window(), shop.bankInvoiceRequest(order, "en"),
               [&](KivoState, const QString&, const auto&) {
-                  bank.clearRequests();
+                  languagesAsked();
                   Kivo::pay(shop.window(), shop.bankInvoiceRequest(next), completion());
               });
     customer.click(giveUp);
@@ -261,6 +267,8 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
     EXPECT_THAT(shop.outcomes(), ElementsAre(waiting));
     EXPECT_EQ(bank.orderOfLink(bankApp.openedLinks().last().toString().toStdString())->invoiceId,
               next.invoiceId);
+    languagesAsked();
+    EXPECT_THAT(languages, ElementsAre("en", testing::Ne("en")));
 }
 
 TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)
