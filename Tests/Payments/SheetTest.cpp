@@ -70,6 +70,8 @@ protected:
 
 TEST_F(Sheet, StandsOnTheLowerEdgeOfTheHostAndFollowsItsSize)
 {
+    shop.show(order);
+    takeScreenshots("shop");
     payUntilSplash();
     takeScreenshots("splash");
 
