@@ -220,6 +220,21 @@ TEST_F(Facade, TheFirstThingThatInfoPlistLacksIsReported)
     }
 }
 
+TEST_F(Facade, ARefusalIsAnsweredWhenTheSdkIsFreeForTheNextPayment)
+{
+    shop.setUpSdk();
+    bank.inject(sandbox::Endpoint::sessionId, Fault::badGateway());
+    shop.show(order);
+    Kivo::pay(shop.window(), Fields{.invoice = "short"}.forInvoice(), [&](KivoState state, auto&&...) {
+        EXPECT_EQ(state, KivoState::error);
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), shop.paymentCompletion());
+    });
+    customer.click("Отменить оплату");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::error));
+    EXPECT_THAT(bank.requests(sandbox::Endpoint::sessionId), testing::SizeIs(1));
+}
+
 TEST_F(Facade, ACompletionThatThrowsLeavesTheSdkUsable)
 {
     shop.setUpSdk();
