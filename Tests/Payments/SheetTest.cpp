@@ -1,3 +1,5 @@
+#include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Presentation/SheetView.h"
 #include "Platform/Time/Clock.h"
 #include "Sandbox/Customer/Sight.h"
@@ -277,6 +279,8 @@ TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)
 {
     payOver(shop.window());
     customer.find(giveUp);
+    auto& locator = KWPayService::instance()->locator();
+    const auto services = locator.resolve<AlertService>();
 
     int strayAnswers = 0;
     const auto second = [&] {
@@ -284,6 +288,7 @@ TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)
                   [&](auto&&...) { ++strayAnswers; });
     };
     second();
+    EXPECT_EQ(locator.resolve<AlertService>(), services);
     bool wasRefused = false;
     Kivo::pay(shop.window(), KivoMethod::default_(), {"", "", "", "", "", {}},
               [&](auto&&...) { wasRefused = true; });
