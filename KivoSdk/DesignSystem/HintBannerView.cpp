@@ -11,6 +11,9 @@ namespace {
 constexpr int padding = 16;
 constexpr int iconSize = 24;
 constexpr int iconGap = 12;
+/// Two lines in a phone's column; the narrowest window needs a third for the same note, which must not be
+/// cut.
+constexpr int maximumLines = 3;
 
 } // namespace
 
@@ -18,7 +21,7 @@ HintBannerView::HintBannerView(const QString& text)
     : PanelView(Asset::Palette::clear, standardCornerRadius)
 {
     setBorder(Asset::Palette::dividerThin, 1);
-    place(new Label({.font = Fonts::textMedium13, .lines = 2}, text), this)
+    place(new Label({.font = Fonts::textMedium13, .lines = maximumLines}, text), this)
         .pinEdges({padding + iconSize + iconGap, padding, padding, padding})
         .height(iconSize, Relation::greaterThanOrEqual);
 }

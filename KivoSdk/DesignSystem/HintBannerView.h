@@ -4,7 +4,7 @@
 
 namespace kivo {
 
-/// A bordered note of up to two lines behind an information sign.
+/// A bordered note behind an information sign, of two lines in a phone's column.
 class HintBannerView final : public PanelView {
     Q_OBJECT
 

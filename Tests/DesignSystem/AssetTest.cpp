@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QFontInfo>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -29,6 +32,47 @@ TEST_F(AssetTest, ColoursFollowTheHostLiveExceptWhereTheyAreForced)
     EXPECT_LT(screen.pixelColor(following->geometry().center()).lightness(), 64);
     EXPECT_EQ(screen.pixelColor(forced->geometry().center()), Qt::white);
     setHostAppearance(Appearance::light);
+}
+
+namespace {
+
+/// The ratio by which WCAG measures how well a text stands out from its background.
+double contrast(const QColor& text, const QColor& background)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+               + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(text), luminance(background));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+TEST(Palette, EveryTextStandsOutFromWhatItIsDrawnOn)
+{
+    using namespace Asset::Palette;
+    const std::pair<ColorAsset, std::vector<ColorAsset>> texts[] = {
+        {blackPrimory, {white, grayDisabled, secondGrayDisabled}},
+        {grayPrimary, {white, grayDisabled, secondGrayDisabled}},
+        {greenText, {white, grayDisabled}},
+        {orange, {white, grayDisabled}},
+        {red, {white, grayDisabled}},
+        {whiteAlways, {greenPrimary}},
+        {white, {mainBlack}},
+    };
+    for (const auto appearance : {Appearance::light, Appearance::dark}) {
+        for (const auto& [text, backgrounds] : texts) {
+            for (const auto& background : backgrounds)
+                EXPECT_GE(contrast(text.color(appearance), background.color(appearance)), 4.5)
+                    << text.name.toString().toStdString() << " on "
+                    << background.name.toString().toStdString()
+                    << (appearance == Appearance::dark ? " in the dark" : "");
+        }
+    }
 }
 
 TEST_F(AssetTest, FadesNestAndMultiply)

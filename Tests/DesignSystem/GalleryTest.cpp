@@ -6,7 +6,9 @@
 #include "KivoSdk/DesignSystem/DefaultSwitch.h"
 #include "KivoSdk/DesignSystem/DefaultTextField.h"
 #include "KivoSdk/DesignSystem/DotsAnimatedView.h"
+#include "KivoSdk/DesignSystem/HintBannerView.h"
 #include "KivoSdk/DesignSystem/LoadingView.h"
+#include "KivoSdk/DesignSystem/PaymentButton.h"
 #include "KivoSdk/DesignSystem/ProfileView.h"
 #include "KivoSdk/DesignSystem/RemoteImageView.h"
 #include "KivoSdk/DesignSystem/SmsCodeView.h"
@@ -87,7 +89,7 @@ class Gallery : public KitTest {
 protected:
     Gallery()
     {
-        stage.setFixedSize(390, 1600);
+        stage.setFixedSize(390, 1800);
         add(new Label({.font = Fonts::textSemibold24, .alignment = Qt::AlignHCenter, .lines = 2},
                       u"Заголовок, которому тесно даже в двух строках этого окна и дальше"_s));
         add(makeButtons());
@@ -103,6 +105,8 @@ protected:
                             u"<url=b>тарифы</url> банка"_s);
         add(new SmsCodeView, 100)->setText(u"123"_s);
         add(new DefaultTextField(8))->showError(u"Неверный код"_s);
+        add(new HintBannerView(u"После выхода для оплаты понадобится снова войти через банк"_s));
+        add(new PaymentButton([] {}))->setFixedHeight(DefaultButton::standardHeight);
 
         auto* row = add(new StackView(Qt::Horizontal, 16));
         auto* toggle = new DefaultSwitch;
@@ -132,6 +136,14 @@ TEST_F(Gallery, EveryControlHasANameAndARole)
     picture->setImageFrom(u"https://127.0.0.1:1/card.png"_s, Asset::Image::stockCard);
     saveScreenshots(&stage, u"gallery"_s);
     ASSERT_TRUE(waitUntil([&] { return !picture->isShimmering(); }));
+    // The narrowest phone, and the widest column that the sheet ever gives its screens.
+    for (const int width : {320, 430}) {
+        stage.setFixedWidth(width);
+        drainEvents();
+        saveScreenshots(&stage, u"gallery-%1"_s.arg(width));
+    }
+    stage.setFixedWidth(390);
+    drainEvents();
 
     for (auto* widget : stage.findChildren<QWidget*>()) {
         if (!widget->isVisible() || (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy())

@@ -169,6 +169,28 @@ TEST_F(BoundCards, OnlyTheBanksWordMeansPaidOrRefused)
     }
 }
 
+TEST_F(BoundCards, WithTheOlderFlowSwitchedOffOnlyTheOrdinaryPaymentIsOffered)
+{
+    bank.setToggle("payWithBinding", false);
+    useBoundCard(*this, {}, KivoMethod::withBinding);
+    payNewOrder();
+    customer.waitFor(failed);
+    customer.press(Qt::Key_Escape);
+    EXPECT_EQ(shop.outcomes().back(), error);
+    EXPECT_THAT(bank.requests(legacyBindingSession), IsEmpty());
+
+    payNewOrder();
+    customer.click(anotherCard);
+    bankApp.approve();
+    customer.waitFor("Норв Классика");
+    customer.click("Оплатить");
+    EXPECT_EQ(closeAlert("Закрыть"), success);
+
+    EXPECT_THAT(bank.requests(legacyBindingSession), IsEmpty());
+    EXPECT_THAT(bank.requests(bindingSession), IsEmpty());
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+}
+
 TEST_F(BoundCards, AnotherCardAfterALostAnswerDoesNotChargeAgain)
 {
     useBoundCard(*this);

@@ -1,7 +1,9 @@
+#include "KivoSdk/Public/KWPButton.h"
 #include "KivoSdk/Resources/Settings.h"
 #include "Tests/Analytics/AnalyticsFixture.h"
 #include "Tests/Payments/PaymentTest.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/Screens.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -218,6 +220,21 @@ TEST_F(Facade, TheFirstThingThatInfoPlistLacksIsReported)
     }
 }
 
+TEST_F(Facade, ARefusalIsAnsweredWhenTheSdkIsFreeForTheNextPayment)
+{
+    shop.setUpSdk();
+    bank.inject(sandbox::Endpoint::sessionId, Fault::badGateway());
+    shop.show(order);
+    Kivo::pay(shop.window(), Fields{.invoice = "short"}.forInvoice(), [&](KivoState state, auto&&...) {
+        EXPECT_EQ(state, KivoState::error);
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), shop.paymentCompletion());
+    });
+    customer.click("Отменить оплату");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::error));
+    EXPECT_THAT(bank.requests(sandbox::Endpoint::sessionId), testing::SizeIs(1));
+}
+
 TEST_F(Facade, ACompletionThatThrowsLeavesTheSdkUsable)
 {
     shop.setUpSdk();
@@ -238,6 +255,34 @@ TEST_F(Facade, TheMerchantNamesABankAppOnceTheConfigurationListsIt)
 
     EXPECT_FALSE(Kivo::setBankScheme(QUrl("norvlite://")));
     EXPECT_TRUE(Kivo::setBankScheme(QUrl("otherbank://")));
+}
+
+TEST_F(Facade, ThePayButtonTakesOneTapAtATimeAndLooksTheSameInTheDark)
+{
+    Stage stage({300, 120});
+    auto* button = new KWPButton(&stage);
+    button->move(40, 30);
+    button->show();
+    drainEvents();
+    EXPECT_EQ(button->height(), 56);
+    EXPECT_GE(button->width(), 150);
+
+    customer.click("Оплатить");
+    int taps = 0;
+    button->setTapAction([&] {
+        ++taps;
+        customer.click("Оплатить");
+    });
+    customer.click("Оплатить");
+    customer.tabTo("Оплатить");
+    customer.press(Qt::Key_Space);
+    EXPECT_EQ(taps, 2);
+
+    // Within its rounded corners, where the host's own background does not show.
+    const auto face = [button] { return button->grab(button->rect().adjusted(12, 12, -12, -12)).toImage(); };
+    const auto light = face();
+    setHostAppearance(Appearance::dark);
+    EXPECT_EQ(face(), light);
 }
 
 } // namespace

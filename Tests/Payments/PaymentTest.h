@@ -31,7 +31,8 @@ protected:
     /// Waits until the bank holds a request back, for a fault of `Fault::hang`.
     void waitForHeldRequest();
 
-    /// Saves the shop's window with whatever lies over it, light and dark, if screenshots are asked for.
+    /// Saves the shop's window with whatever lies over it, light and dark, as it is and in a narrow and a
+    /// wide window, if screenshots are asked for.
     void takeScreenshots(const QString& name);
 
     /// For a test that provokes such requests on purpose.

@@ -1,3 +1,5 @@
+#include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Presentation/SheetView.h"
 #include "Platform/Time/Clock.h"
 #include "Sandbox/Customer/Sight.h"
@@ -6,6 +8,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <QUrlQuery>
 
 using namespace std::chrono_literals;
 
@@ -69,6 +72,8 @@ protected:
 
 TEST_F(Sheet, StandsOnTheLowerEdgeOfTheHostAndFollowsItsSize)
 {
+    shop.show(order);
+    takeScreenshots("shop");
     payUntilSplash();
     takeScreenshots("splash");
 
@@ -114,6 +119,8 @@ TEST_F(Sheet, WithTheGatewayDownOnAFreshInstallationBothEndingsAreErrors)
 {
     bank.inject(Host::gateway, Fault::drop().always());
     payOver(shop.window());
+    customer.find(giveUp);
+    takeScreenshots("hand-over");
     customer.doubleClick(giveUp);
     EXPECT_THAT(shop.outcomes(), ElementsAre(error));
     EXPECT_EQ(shop.replies().back().localSessionId.value().size(), 12);
@@ -147,6 +154,50 @@ TEST_F(Sheet, ADeprecatedVersionHandsTheInvoiceToTheFirstBankAppThatOpens)
                                                         + invoice + "&operationType=app2app")));
     bankApp.approve();
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+
+    // The invoice stays one value of the link, whatever the merchant's text holds.
+    auto odd = order;
+    odd.invoiceId = "1&operationType=web#x+y%41=z/?;";
+    odd.invoiceId.resize(32, '0');
+    shop.show(odd);
+    Kivo::pay(shop.window(), shop.bankInvoiceRequest(odd), completion());
+    customer.click(toBankApp);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error, waiting, waiting));
+    const QUrlQuery query(bankApp.openedLinks().last());
+    EXPECT_EQ(query.queryItemValue("bankInvoiceId", QUrl::FullyDecoded).toStdString(), odd.invoiceId);
+    EXPECT_EQ(query.queryItemValue("operationType"), "app2app");
+    EXPECT_FALSE(bankApp.openedLinks().last().hasFragment());
+}
+
+TEST_F(Sheet, OnlyACancelledPaymentInPartsTellsTheBankThatItWasLeft)
+{
+    bank.clearFaults();
+    bank.inject(Endpoint::sdkAuth, Fault::badGateway());
+    shop.show(order);
+    Kivo::payWithPartPay(shop.window(), shop.bankInvoiceRequest(order), completion());
+    bankApp.approve();
+    customer.find(toBankApp);
+    customer.click(giveUp);
+    shop.outcomes();
+
+    using Entry = void (*)(QWidget*, const KBankInvoicePaymentRequest&, Kivo::PaymentCompletion);
+    for (const Entry entry : {Entry(&Kivo::pay), Entry(&Kivo::payWithPartPay)}) {
+        const auto links = bankApp.openedLinks().size();
+        entry(shop.window(), shop.bankInvoiceRequest(order), completion());
+        customer.waitUntil("the bank's app", [&] { return bankApp.openedLinks().size() > links; });
+        customer.click(giveUp);
+        shop.outcomes();
+    }
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error, cancelled, cancelled));
+
+    customer.waitUntil("the report", [&] { return !bank.requests(Endpoint::statusReport).empty(); });
+    drainEvents();
+    const auto reports = bank.requests(Endpoint::statusReport);
+    ASSERT_THAT(reports, testing::SizeIs(1));
+    EXPECT_THAT(reports[0].body, testing::HasSubstr(R"("status": 1)"));
+    EXPECT_EQ(reports[0].header("localSessionId"), shop.replies().back().localSessionId->toStdString());
+    EXPECT_EQ(reports[0].header("localSessionId"),
+              bank.requests(Endpoint::sessionId).back().header("localSessionId"));
 }
 
 TEST_F(Sheet, ALongPullOrEscapeCancelsButAShortPullAndTheDimmingDoNot)
@@ -202,9 +253,15 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
 {
     const auto next = bank.registerOrder();
     shop.show(order);
+    std::vector<std::string> languages;
+    const auto languagesAsked = [&] {
+        for (const auto& request : bank.requests(Endpoint::sessionId))
+            languages.push_back(request.header("Accept-Language"));
+        bank.clearRequests();
+    };
     Kivo::pay(shop.window(), shop.bankInvoiceRequest(order, "en"),
               [&](KivoState, const QString&, const auto&) {
-                  bank.clearRequests();
+                  languagesAsked();
                   Kivo::pay(shop.window(), shop.bankInvoiceRequest(next), completion());
               });
     customer.click(giveUp);
@@ -214,12 +271,16 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
     EXPECT_THAT(shop.outcomes(), ElementsAre(waiting));
     EXPECT_EQ(bank.orderOfLink(bankApp.openedLinks().last().toString().toStdString())->invoiceId,
               next.invoiceId);
+    languagesAsked();
+    EXPECT_THAT(languages, ElementsAre("en", testing::Ne("en")));
 }
 
 TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)
 {
     payOver(shop.window());
     customer.find(giveUp);
+    auto& locator = KWPayService::instance()->locator();
+    const auto services = locator.resolve<AlertService>();
 
     int strayAnswers = 0;
     const auto second = [&] {
@@ -227,6 +288,7 @@ TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)
                   [&](auto&&...) { ++strayAnswers; });
     };
     second();
+    EXPECT_EQ(locator.resolve<AlertService>(), services);
     bool wasRefused = false;
     Kivo::pay(shop.window(), KivoMethod::default_(), {"", "", "", "", "", {}},
               [&](auto&&...) { wasRefused = true; });
