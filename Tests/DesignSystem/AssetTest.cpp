@@ -46,7 +46,8 @@ double contrast(const QColor& text, const QColor& background)
         return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
                + 0.0722 * linear(color.blueF());
     };
-    const auto [darker, lighter] = std::minmax(luminance(text), luminance(background));
+    // The list form returns values: the pair form would hold references to the two temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(text), luminance(background)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
