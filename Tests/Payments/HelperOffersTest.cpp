@@ -182,6 +182,36 @@ TEST_F(HelperOffers, RefusedLinkIsTriedOnceMoreInTheAppThatTheCustomerPicks)
     EXPECT_EQ(bankApp.openedLinks().last(), QUrl("norvlite://open/cards/debit"));
 }
 
+TEST_F(HelperOffers, LongCardOfferKeepsItsTextsAndButtons)
+{
+    static constexpr auto header = "Оформите дебетовую карту Норвбанка с кешбэком до десяти процентов";
+    static constexpr auto text =
+        "Выпустим за минуту, и ею сразу можно будет оплатить заказ. Обслуживание "
+        "бесплатно, снятие наличных без комиссии в любом банкомате страны, а доставка "
+        "пластиковой карты в день обращения";
+    setBalances({});
+    bank.configure([](BankSetup& setup) {
+        setup.customer.banners[2].header = header;
+        setup.customer.banners[2].text = text;
+    });
+    signIn();
+    customer.find("Выпустить карту");
+    takeScreenshots("no-cards-long");
+
+    for (const auto* name : {header, text}) {
+        const auto* label = customer.find(name);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name << " is cut off";
+    }
+    const auto* window = customer.find("Закрыть")->window();
+    for (const auto* name : {"Выпустить карту", "Закрыть"}) {
+        const auto* button = customer.find(name);
+        const auto place = QRect(button->mapTo(window, QPoint()), button->size());
+        EXPECT_TRUE(window->rect().contains(place)) << name << " lies outside the sheet";
+    }
+    customer.click("Закрыть");
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
+}
+
 TEST_F(HelperOffers, CustomerWithoutCardsOrABannerCanStillLeave)
 {
     setBalances({});

@@ -1,4 +1,5 @@
 #include "KivoSdk/DesignSystem/Label.h"
+#include "KivoSdk/DesignSystem/PaymentFeatureCell.h"
 #include "KivoSdk/Modules/PaymentFeatureModule/PaymentFeatureModels.h"
 #include "KivoSdk/Resources/Amounts.h"
 #include "Tests/Payments/PaymentTest.h"
@@ -274,6 +275,38 @@ TEST_F(InstalmentsAndPoints, HintsComeLastFirstAndReturnWithAnotherCard)
     customer.find(bindingNote);
     takeScreenshots("hint");
     EXPECT_FALSE(customer.sees(shortButInParts));
+}
+
+TEST_F(InstalmentsAndPoints, LongTextsStayWhole)
+{
+    static constexpr auto longTitle =
+        "Оплата частями без переплат и комиссий, прямо сейчас и без визита в банк";
+    static constexpr auto longNote =
+        "Карта сохранится в магазине для следующих покупок, а её данные останутся "
+        "в банке под защитой и никому не будут переданы ни при каких условиях";
+    bank.configure([](BankSetup& setup) {
+        setup.merchant.bindingNote = longNote;
+        setup.customer.instalmentPlan.title = longTitle;
+        setup.customer.instalmentPlan.scheduleTitle =
+            "График платежей по заказу на четыре части раз в две недели";
+        setup.customer.cards[0].name = "Норв Классика Премиальная Дебетовая Карта С Кешбэком";
+    });
+    signIn();
+    customer.find(longNote);
+    takeScreenshots("long-payment");
+    const auto tiles = customer.find(longTitle)->window()->findChildren<PaymentFeatureCell*>();
+    ASSERT_THAT(tiles, testing::SizeIs(1));
+    EXPECT_GE(tiles[0]->height(), tiles[0]->heightForWidth(tiles[0]->width())) << "its texts are cut off";
+
+    customer.click(longTitle);
+    customer.find("Подтвердить");
+    takeScreenshots("long-confirmation");
+    customer.click("Подтвердить");
+    customer.waitFor("спишем сегодня");
+    takeScreenshots("long-instalments");
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+    EXPECT_THAT(bank.charges(order), ElementsAre(37'500));
 }
 
 TEST(PaymentFeatureModels, FallBackOnTheSpareLogosAndWordThePoints)
