@@ -73,7 +73,7 @@ std::vector<AmountRow> amountRows()
          [](World& world) {
              world.bank.configure([](BankSetup& setup) { setup.customer.instalmentPlan = {6, 15'003}; });
          },
-         accept, instalmentsTile, 27'503},
+         accept, instalmentsTile, 40'003},
         {"InstalmentsOffAtMerchant",
          card,
          [](World& world) { world.shop.options.bnplPlan = false; },
@@ -180,7 +180,7 @@ TEST_F(InstalmentsAndPoints, ScheduleShowsTheCommissionAndNeedsTheAgreement)
     signIn(KivoMethod::withPartPay());
     customer.find("Оплатить частями");
     takeScreenshots("part-pay");
-    for (const auto* text : {"Комиссия 150,03 ₽", "Сегодня", "275,03 ₽", "275 ₽", "1 650,03 ₽"})
+    for (const auto* text : {"Комиссия 150,03 ₽", "Сегодня", "400,03 ₽", "250 ₽", "1 650,03 ₽"})
         EXPECT_TRUE(customer.sees(text)) << text;
 
     customer.click(agreementBox);
@@ -190,7 +190,21 @@ TEST_F(InstalmentsAndPoints, ScheduleShowsTheCommissionAndNeedsTheAgreement)
     customer.click(agreementBox);
     customer.click("Оплатить частями");
     customer.click("Закрыть");
-    EXPECT_THAT(bank.charges(order), ElementsAre(27'503));
+    EXPECT_THAT(bank.charges(order), ElementsAre(40'003));
+}
+
+TEST_F(InstalmentsAndPoints, FirstInstalmentNamesTheCommissionThatItHolds)
+{
+    bank.configure([](BankSetup& setup) { setup.customer.instalmentPlan = {6, 15'003}; });
+    signIn(KivoMethod::withBankInvoiceId());
+    customer.click(instalmentsTile);
+    customer.click("Подтвердить");
+
+    customer.waitFor("из 1 500 ₽ (с комиссией 150,03 ₽)");
+    takeScreenshots("instalments-commission");
+    EXPECT_TRUE(customer.sees("400,03 ₽"));
+    EXPECT_TRUE(customer.sees("из 1 500 ₽ спишем")) << "the later parts name their dates";
+    EXPECT_FALSE(customer.sees("спишем сегодня"));
 }
 
 TEST_F(InstalmentsAndPoints, UntickedAgreementBarsConfirmingAndIsRemembered)

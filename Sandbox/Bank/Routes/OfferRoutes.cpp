@@ -103,6 +103,8 @@ Json schedule(const std::vector<std::int64_t>& amounts, const InstalmentPlan& pl
     auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     for (const auto amount : amounts) {
         payments.push_back({{"date", dayAndMonth(day)}, {"amount", amount}, {"currencyCode", rouble}});
+        if (payments.size() == 1 && plan.commission != 0)
+            payments.back()["clientCommission"] = plan.commission;
         day += instalmentInterval;
     }
 
