@@ -183,6 +183,8 @@ TEST_F(InstalmentsAndPoints, ScheduleShowsTheCommissionAndNeedsTheAgreement)
     for (const auto* text : {"Комиссия 150,03 ₽", "Сегодня", "400,03 ₽", "250 ₽", "1 650,03 ₽"})
         EXPECT_TRUE(customer.sees(text)) << text;
 
+    EXPECT_TRUE(isOn(agreementBox));
+    EXPECT_TRUE(customer.canClick("Оплатить частями"));
     customer.click(agreementBox);
     takeScreenshots("part-pay-unticked");
     EXPECT_FALSE(customer.canClick("Оплатить частями"));
