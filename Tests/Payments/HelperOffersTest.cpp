@@ -50,6 +50,8 @@ struct OffersRow {
     QString hint;
     bool offersInstalments = true;
     bool hasLongTexts = false;
+    /// A switch of the bank's that holds back an offer the merchant allows.
+    std::optional<std::string> offAtBank;
 };
 
 std::vector<OffersRow> offersRows()
@@ -62,6 +64,14 @@ std::vector<OffersRow> offersRows()
         {"TwoLong", 90'000, {.sbp = false}, {instalmentsTile, creditTile}, all, true, true},
         {"TopUpOnly", 90'000, {.creditCard = false}, {topUpTile}, "Пополните карты через СБП", false},
         {"CreditOnlyLong", 90'000, {.sbp = false}, {creditTile}, "вы можете выпустить кредитку", false, true},
+        {"InstalmentsOnly",
+         90'000,
+         {.sbp = false},
+         {instalmentsTile},
+         "можно оплатить частями",
+         true,
+         false,
+         "newCreditCard"},
     };
 }
 
@@ -73,6 +83,8 @@ TEST_P(OfferedHelpers, FollowTheMerchantAndTheBalance)
     setBalances({row.balance});
     shop.options.helperConfig = row.config;
     shop.options.bnplPlan = row.offersInstalments;
+    if (row.offAtBank)
+        bank.setToggle(*row.offAtBank, false);
     if (row.hasLongTexts) {
         bank.configure([](BankSetup& setup) {
             setup.customer.banners[1].text = "Сто двадцать дней без процентов на любые покупки и переводы, "
