@@ -57,6 +57,9 @@ struct InstalmentPlan {
     /// The offer's title on the payment screen, and the schedule's.
     std::string title = "Оплата частями";
     std::string scheduleTitle = "График платежей";
+    /// The agreement's wording, of which the last words link to its page.
+    std::string agreementLead = "Принимаю";
+    std::string agreementLink = "условия оплаты частями";
 };
 
 struct Banner {

@@ -303,6 +303,8 @@ TEST_F(InstalmentsAndPoints, LongTextsStayWhole)
     bank.configure([](BankSetup& setup) {
         setup.merchant.bindingNote = longNote;
         setup.customer.instalmentPlan.title = longTitle;
+        setup.customer.instalmentPlan.agreementLead =
+            "Я прочитал и понимаю, что первый платёж спишем сегодня, а остальные по графику, и принимаю";
         setup.customer.instalmentPlan.scheduleTitle =
             "График платежей по заказу на четыре части раз в две недели";
         setup.customer.cards[0].name = "Норв Классика Премиальная Дебетовая Карта С Кешбэком";

@@ -138,7 +138,7 @@ Answer instalmentPlan(Call& call)
           {"activeButtonLogo", books.pictureUrl("instalments")},
           {"inactiveButtonLogo", books.pictureUrl("instalments-off")}}},
         {"offerUrl", agreement},
-        {"offerText", "Принимаю <url=" + agreement + ">условия оплаты частями</url>"},
+        {"offerText", plan.agreementLead + " <url=" + agreement + ">" + plan.agreementLink + "</url>"},
         {"graphBnpl", schedule(amounts, plan)},
     });
 }
