@@ -52,8 +52,14 @@ struct BoundCard {
 
 struct InstalmentPlan {
     int parts = 4;
-    /// Spread over the parts. A plan with a commission is sent in the gateway's per-product form.
+    /// Paid with the first part. A plan with a commission is sent in the gateway's per-product form.
     std::int64_t commission = 0;
+    /// The offer's title on the payment screen, and the schedule's.
+    std::string title = "Оплата частями";
+    std::string scheduleTitle = "График платежей";
+    /// The agreement's wording, of which the last words link to its page.
+    std::string agreementLead = "Принимаю";
+    std::string agreementLink = "условия оплаты частями";
 };
 
 struct Banner {

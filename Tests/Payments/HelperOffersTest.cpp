@@ -50,6 +50,8 @@ struct OffersRow {
     QString hint;
     bool offersInstalments = true;
     bool hasLongTexts = false;
+    /// A switch of the bank's that holds back an offer the merchant allows.
+    std::optional<std::string> offAtBank;
 };
 
 std::vector<OffersRow> offersRows()
@@ -62,6 +64,14 @@ std::vector<OffersRow> offersRows()
         {"TwoLong", 90'000, {.sbp = false}, {instalmentsTile, creditTile}, all, true, true},
         {"TopUpOnly", 90'000, {.creditCard = false}, {topUpTile}, "Пополните карты через СБП", false},
         {"CreditOnlyLong", 90'000, {.sbp = false}, {creditTile}, "вы можете выпустить кредитку", false, true},
+        {"InstalmentsOnly",
+         90'000,
+         {.sbp = false},
+         {instalmentsTile},
+         "можно оплатить частями",
+         true,
+         false,
+         "newCreditCard"},
     };
 }
 
@@ -73,6 +83,8 @@ TEST_P(OfferedHelpers, FollowTheMerchantAndTheBalance)
     setBalances({row.balance});
     shop.options.helperConfig = row.config;
     shop.options.bnplPlan = row.offersInstalments;
+    if (row.offAtBank)
+        bank.setToggle(*row.offAtBank, false);
     if (row.hasLongTexts) {
         bank.configure([](BankSetup& setup) {
             setup.customer.banners[1].text = "Сто двадцать дней без процентов на любые покупки и переводы, "
@@ -180,6 +192,36 @@ TEST_F(HelperOffers, RefusedLinkIsTriedOnceMoreInTheAppThatTheCustomerPicks)
 
     EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
     EXPECT_EQ(bankApp.openedLinks().last(), QUrl("norvlite://open/cards/debit"));
+}
+
+TEST_F(HelperOffers, LongCardOfferKeepsItsTextsAndButtons)
+{
+    static constexpr auto header = "Оформите дебетовую карту Норвбанка с кешбэком до десяти процентов";
+    static constexpr auto text =
+        "Выпустим за минуту, и ею сразу можно будет оплатить заказ. Обслуживание "
+        "бесплатно, снятие наличных без комиссии в любом банкомате страны, а доставка "
+        "пластиковой карты в день обращения";
+    setBalances({});
+    bank.configure([](BankSetup& setup) {
+        setup.customer.banners[2].header = header;
+        setup.customer.banners[2].text = text;
+    });
+    signIn();
+    customer.find("Выпустить карту");
+    takeScreenshots("no-cards-long");
+
+    for (const auto* name : {header, text}) {
+        const auto* label = customer.find(name);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name << " is cut off";
+    }
+    const auto* window = customer.find("Закрыть")->window();
+    for (const auto* name : {"Выпустить карту", "Закрыть"}) {
+        const auto* button = customer.find(name);
+        const auto place = QRect(button->mapTo(window, QPoint()), button->size());
+        EXPECT_TRUE(window->rect().contains(place)) << name << " lies outside the sheet";
+    }
+    customer.click("Закрыть");
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
 }
 
 TEST_F(HelperOffers, CustomerWithoutCardsOrABannerCanStillLeave)

@@ -1,4 +1,5 @@
 #include "KivoSdk/DesignSystem/Label.h"
+#include "KivoSdk/DesignSystem/PaymentFeatureCell.h"
 #include "KivoSdk/Modules/PaymentFeatureModule/PaymentFeatureModels.h"
 #include "KivoSdk/Resources/Amounts.h"
 #include "Tests/Payments/PaymentTest.h"
@@ -72,7 +73,7 @@ std::vector<AmountRow> amountRows()
          [](World& world) {
              world.bank.configure([](BankSetup& setup) { setup.customer.instalmentPlan = {6, 15'003}; });
          },
-         accept, instalmentsTile, 27'503},
+         accept, instalmentsTile, 40'003},
         {"InstalmentsOffAtMerchant",
          card,
          [](World& world) { world.shop.options.bnplPlan = false; },
@@ -179,9 +180,11 @@ TEST_F(InstalmentsAndPoints, ScheduleShowsTheCommissionAndNeedsTheAgreement)
     signIn(KivoMethod::withPartPay());
     customer.find("Оплатить частями");
     takeScreenshots("part-pay");
-    for (const auto* text : {"Комиссия 150,03 ₽", "Сегодня", "275,03 ₽", "275 ₽", "1 650,03 ₽"})
+    for (const auto* text : {"Комиссия 150,03 ₽", "Сегодня", "400,03 ₽", "250 ₽", "1 650,03 ₽"})
         EXPECT_TRUE(customer.sees(text)) << text;
 
+    EXPECT_TRUE(isOn(agreementBox));
+    EXPECT_TRUE(customer.canClick("Оплатить частями"));
     customer.click(agreementBox);
     takeScreenshots("part-pay-unticked");
     EXPECT_FALSE(customer.canClick("Оплатить частями"));
@@ -189,7 +192,21 @@ TEST_F(InstalmentsAndPoints, ScheduleShowsTheCommissionAndNeedsTheAgreement)
     customer.click(agreementBox);
     customer.click("Оплатить частями");
     customer.click("Закрыть");
-    EXPECT_THAT(bank.charges(order), ElementsAre(27'503));
+    EXPECT_THAT(bank.charges(order), ElementsAre(40'003));
+}
+
+TEST_F(InstalmentsAndPoints, FirstInstalmentNamesTheCommissionThatItHolds)
+{
+    bank.configure([](BankSetup& setup) { setup.customer.instalmentPlan = {6, 15'003}; });
+    signIn(KivoMethod::withBankInvoiceId());
+    customer.click(instalmentsTile);
+    customer.click("Подтвердить");
+
+    customer.waitFor("из 1 500 ₽ (с комиссией 150,03 ₽)");
+    takeScreenshots("instalments-commission");
+    EXPECT_TRUE(customer.sees("400,03 ₽"));
+    EXPECT_TRUE(customer.sees("из 1 500 ₽ спишем")) << "the later parts name their dates";
+    EXPECT_FALSE(customer.sees("спишем сегодня"));
 }
 
 TEST_F(InstalmentsAndPoints, UntickedAgreementBarsConfirmingAndIsRemembered)
@@ -274,6 +291,40 @@ TEST_F(InstalmentsAndPoints, HintsComeLastFirstAndReturnWithAnotherCard)
     customer.find(bindingNote);
     takeScreenshots("hint");
     EXPECT_FALSE(customer.sees(shortButInParts));
+}
+
+TEST_F(InstalmentsAndPoints, LongTextsStayWhole)
+{
+    static constexpr auto longTitle =
+        "Оплата частями без переплат и комиссий, прямо сейчас и без визита в банк";
+    static constexpr auto longNote =
+        "Карта сохранится в магазине для следующих покупок, а её данные останутся "
+        "в банке под защитой и никому не будут переданы ни при каких условиях";
+    bank.configure([](BankSetup& setup) {
+        setup.merchant.bindingNote = longNote;
+        setup.customer.instalmentPlan.title = longTitle;
+        setup.customer.instalmentPlan.agreementLead =
+            "Я прочитал и понимаю, что первый платёж спишем сегодня, а остальные по графику, и принимаю";
+        setup.customer.instalmentPlan.scheduleTitle =
+            "График платежей по заказу на четыре части раз в две недели";
+        setup.customer.cards[0].name = "Норв Классика Премиальная Дебетовая Карта С Кешбэком";
+    });
+    signIn();
+    customer.find(longNote);
+    takeScreenshots("long-payment");
+    const auto tiles = customer.find(longTitle)->window()->findChildren<PaymentFeatureCell*>();
+    ASSERT_THAT(tiles, testing::SizeIs(1));
+    EXPECT_GE(tiles[0]->height(), tiles[0]->heightForWidth(tiles[0]->width())) << "its texts are cut off";
+
+    customer.click(longTitle);
+    customer.find("Подтвердить");
+    takeScreenshots("long-confirmation");
+    customer.click("Подтвердить");
+    customer.waitFor("спишем сегодня");
+    takeScreenshots("long-instalments");
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+    EXPECT_THAT(bank.charges(order), ElementsAre(37'500));
 }
 
 TEST(PaymentFeatureModels, FallBackOnTheSpareLogosAndWordThePoints)

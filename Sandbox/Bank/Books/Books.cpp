@@ -79,9 +79,8 @@ std::vector<std::int64_t> Books::instalmentsOf(const Order& order) const
 {
     const auto& plan = setup.customer.instalmentPlan;
     const auto parts = std::max(plan.parts, 1);
-    const auto total = order.amount + plan.commission;
-    std::vector amounts(static_cast<std::size_t>(parts), total / parts);
-    amounts.front() += total % parts;
+    std::vector amounts(static_cast<std::size_t>(parts), order.amount / parts);
+    amounts.front() += order.amount % parts + plan.commission;
     return amounts;
 }
 

@@ -97,20 +97,23 @@ std::string dayAndMonth(std::chrono::sys_days day)
     return std::to_string(unsigned{date.day()}) + ' ' + months.at(unsigned{date.month()} - 1);
 }
 
-Json schedule(const std::vector<std::int64_t>& amounts, std::int64_t commission)
+Json schedule(const std::vector<std::int64_t>& amounts, const InstalmentPlan& plan)
 {
     auto payments = Json::array();
     auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     for (const auto amount : amounts) {
         payments.push_back({{"date", dayAndMonth(day)}, {"amount", amount}, {"currencyCode", rouble}});
+        if (payments.size() == 1 && plan.commission != 0)
+            payments.back()["clientCommission"] = plan.commission;
         day += instalmentInterval;
     }
 
-    Json graph = {{"header", "График платежей"}, {"content", "Раз в две недели"}, {"text", "Сегодня"}};
-    if (commission == 0)
+    Json graph = {{"header", plan.scheduleTitle}, {"content", "Раз в две недели"}, {"text", "Сегодня"}};
+    if (plan.commission == 0)
         graph["payments"] = payments;
     else
-        graph["singleProductSixPart"].push_back({{"clientCommission", commission}, {"payments", payments}});
+        graph["singleProductSixPart"].push_back(
+            {{"clientCommission", plan.commission}, {"payments", payments}});
     return graph;
 }
 
@@ -125,17 +128,18 @@ Answer instalmentPlan(Call& call)
         return jsonAnswer({{"isBnplEnabled", false}});
 
     const auto amounts = books.instalmentsOf(order);
+    const auto& plan = books.setup.customer.instalmentPlan;
     const auto agreement = books.urls.at(Host::documents) + "/agreement?plan=parts&lang=ru";
     return jsonAnswer({
         {"isBnplEnabled", true},
         {"buttonBnpl",
-         {{"header", "Оплата частями"},
+         {{"header", plan.title},
           {"content", roubles(amounts.front()) + " сейчас, остальное потом"},
           {"activeButtonLogo", books.pictureUrl("instalments")},
           {"inactiveButtonLogo", books.pictureUrl("instalments-off")}}},
         {"offerUrl", agreement},
-        {"offerText", "Принимаю <url=" + agreement + ">условия оплаты частями</url>"},
-        {"graphBnpl", schedule(amounts, books.setup.customer.instalmentPlan.commission)},
+        {"offerText", plan.agreementLead + " <url=" + agreement + ">" + plan.agreementLink + "</url>"},
+        {"graphBnpl", schedule(amounts, plan)},
     });
 }
 
