@@ -3,8 +3,6 @@
 #include "Tests/Network/NetworkFixture.h"
 #include "Tests/Support/HostApp.h"
 
-#include <QUrlQuery>
-
 using namespace Qt::StringLiterals;
 
 namespace kivo::test {
