@@ -23,9 +23,9 @@ DefaultWebAuthService::DefaultWebAuthService(std::shared_ptr<SDKManager> sdkMana
 
 QUrl DefaultWebAuthService::makeWebAuthorizeURL() const
 {
-    const auto order = m_sdkManager->authInfo();
-    if (!m_authManager->phone || !order)
+    if (!m_authManager->phone)
         throw SDKError(ErrorCode::noData);
+    const auto order = m_sdkManager->authInfo();
 
     const auto session = m_authManager->authModel.value_or(AuthModel());
     const std::vector<AuthorizeItem> query = {
@@ -36,7 +36,7 @@ QUrl DefaultWebAuthService::makeWebAuthorizeURL() const
         {u"state", session.state},
         {u"client_type", u"PRIVATE"_s},
         {u"code_challenge", session.codeChallenge},
-        {u"redirect_uri", order->redirectUri},
+        {u"redirect_uri", order ? std::optional(order->redirectUri) : std::nullopt},
         {u"response_type", u"code"_s},
         {u"login_hint", m_authManager->phone},
     };
@@ -47,6 +47,8 @@ QUrl DefaultWebAuthService::makeWebAuthorizeURL() const
 
 bool DefaultWebAuthService::parseWebAuthRedirect(const QUrl& url)
 {
+    if (url.isEmpty())
+        return false;
     const auto order = m_sdkManager->authInfo();
     if (!order || !QUrl(order->redirectUri).isValid())
         throw SDKError(ErrorCode::failDecode);
