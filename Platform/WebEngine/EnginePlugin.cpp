@@ -58,7 +58,7 @@ std::shared_ptr<QWebEngineProfile> makeProfile()
 
 class EnginePlugin final : public QObject, public WebEngine {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/1")
+    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/2")
     Q_INTERFACES(kivo::WebEngine)
 
 public:

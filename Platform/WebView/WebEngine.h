@@ -15,12 +15,15 @@ namespace kivo {
 
 enum class WebFrame { main, inner };
 
+/// A form's request carries what the person typed, on which the server may act before any page answers.
+enum class WebRequest { ordinary, form };
+
 /// What a page asks and tells its owner.
 class WebPageClient {
 public:
     virtual ~WebPageClient() = default;
 
-    virtual bool mayOpen(const QUrl& url, WebFrame frame) = 0;
+    virtual bool mayOpen(const QUrl& url, WebFrame frame, WebRequest request) = 0;
     virtual void didCheckServer(const ServerTrust& trust) = 0;
     virtual void didFinish(const QUrl& url, const QString& title) = 0;
     virtual void didFail(const QUrl& url, const QString& reason) = 0;
@@ -57,4 +60,4 @@ public:
 
 } // namespace kivo
 
-Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/1")
+Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/2")

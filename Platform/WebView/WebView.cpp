@@ -65,7 +65,7 @@ void WebView::start(const QUrl& url)
 
     // The engine would act on some addresses, such as a script's, without asking.
     if (!isSecure(url)) {
-        mayOpen(url, WebFrame::main);
+        mayOpen(url, WebFrame::main, WebRequest::ordinary);
         return;
     }
 
@@ -92,7 +92,7 @@ void WebView::releasePage()
         std::exchange(m_page, nullptr)->release();
 }
 
-bool WebView::mayOpen(const QUrl& url, WebFrame frame)
+bool WebView::mayOpen(const QUrl& url, WebFrame frame, WebRequest request)
 {
     if (isEmptyFrame(url, frame))
         return true;
@@ -109,8 +109,11 @@ bool WebView::mayOpen(const QUrl& url, WebFrame frame)
         m_timeout.stop();
         return false;
     }
-    if (isSecure(url))
-        return true;
+    if (isSecure(url)) {
+        if (request == WebRequest::form && frame == WebFrame::main)
+            Q_EMIT formSubmitted(url);
+        return !self.isNull();
+    }
     if (frame == WebFrame::main && isLoading())
         didFail(url, u"Only https addresses are opened"_s);
     return false;

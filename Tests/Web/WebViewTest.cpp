@@ -38,6 +38,7 @@ protected:
             events.append(u"finished "_s + title);
         });
         QObject::connect(view.get(), &WebView::failed, [this] { events.append(u"failed"_s); });
+        QObject::connect(view.get(), &WebView::formSubmitted, [this] { events.append(u"submitted"_s); });
         view->resize(390, 500);
         view->show();
     }
@@ -88,8 +89,8 @@ TEST_F(WebViewTest, SubmitsAFormAndHandsOverTheReturnWithoutFailing)
     EXPECT_EQ(bank.requests(Endpoint::agreement).back().parameter("code"), "40213");
     // A later page proves that the stopped navigation has had its say.
     view->load(QUrl(agreement()));
-    ASSERT_TRUE(waitUntil([&] { return events.size() > 1; }));
-    EXPECT_THAT(events, ElementsAre(u"finished Form"_s, u"finished Условия сервиса"_s));
+    ASSERT_TRUE(waitUntil([&] { return events.size() > 2; }));
+    EXPECT_THAT(events, ElementsAre(u"finished Form"_s, u"submitted"_s, u"finished Условия сервиса"_s));
 }
 
 TEST_F(WebViewTest, RefusesOtherSchemesWithoutLoadingTheEngine)

@@ -51,7 +51,9 @@ void ThreeDSVC::makeWebView()
     // The return address is loaded like any other, since the bank may be waiting for that request.
     connect(m_webView, &WebView::navigationRequested, this,
             [this](const QUrl& url) { m_presenter->checkReturnURL(url); });
+    connect(m_webView, &WebView::formSubmitted, this, [this] { m_presenter->formDidSubmit(); });
     connect(m_webView, &WebView::finished, this, [this] {
+        m_presenter->pageDidFinish();
         m_adviceLabel->hide();
         m_webView->show();
         hideLoading();
