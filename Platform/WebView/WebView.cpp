@@ -58,10 +58,7 @@ void WebView::resizeEvent(QResizeEvent*)
 
 void WebView::start(const QUrl& url)
 {
-    m_timeout.start(loadTimeout, [this, url] {
-        releasePage();
-        didFail(url, u"The page did not load in time"_s);
-    });
+    watchLoad(url);
 
     // The engine would act on some addresses, such as a script's, without asking.
     if (!isSecure(url)) {
@@ -83,6 +80,14 @@ void WebView::start(const QUrl& url)
         setFocusProxy(widget);
     }
     m_page->load(url);
+}
+
+void WebView::watchLoad(const QUrl& url)
+{
+    m_timeout.start(loadTimeout, [this, url] {
+        releasePage();
+        didFail(url, u"The page did not load in time"_s);
+    });
 }
 
 void WebView::releasePage()
@@ -110,8 +115,11 @@ bool WebView::mayOpen(const QUrl& url, WebFrame frame, WebRequest request)
         return false;
     }
     if (isSecure(url)) {
-        if (request == WebRequest::form && frame == WebFrame::main)
+        // The form's answer is a page that its sender waits for like any other.
+        if (request == WebRequest::form && frame == WebFrame::main) {
+            watchLoad(url);
             Q_EMIT formSubmitted(url);
+        }
         return !self.isNull();
     }
     if (frame == WebFrame::main && isLoading())

@@ -41,7 +41,8 @@ Q_SIGNALS:
     /// Comes before the handler is asked.
     void navigationRequested(const QUrl& url);
 
-    /// A form of the page has been sent to `url`. The next `finished` or `failed` brings the server's answer.
+    /// A form of the page has been sent to `url`. The next `finished` or `failed` brings the server's answer,
+    /// in the same time as a load.
     void formSubmitted(const QUrl& url);
 
     /// These come for later pages too. A link that is refused leaves its page in place and is no failure.
@@ -59,6 +60,7 @@ private:
     void didRefuseDownload(const QUrl& url) override;
 
     void start(const QUrl& url);
+    void watchLoad(const QUrl& url);
     void releasePage();
     bool isLoading() const { return m_timeout.isActive(); }
 

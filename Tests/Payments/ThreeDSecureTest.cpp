@@ -97,7 +97,10 @@ TEST_F(ThreeDSecure, WhileTheIssuersFormIsAnsweredNoCloseIsACancellation)
     drainEvents();
     EXPECT_TRUE(shop.isWaitingForAnswer()) << "The sheet is locked";
     EXPECT_FALSE(customer.canClick(cancel));
-    shop.window()->close();
+
+    // An answer that does not come in time counts as lost, and the way out opens again.
+    Clock::instance().advance(WebView::loadTimeout);
+    customer.click(cancel);
     bank.release();
 
     EXPECT_THAT(shop.outcomes(), ElementsAre(cancelled, waiting));
