@@ -64,11 +64,12 @@ class EnginePlugin final : public QObject, public WebEngine {
 public:
     std::optional<QString> obstacle() const override { return findEngineObstacle(); }
 
-    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) override
+    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors,
+                      WebColorScheme colorScheme) override
     {
         const bool isFirstPage = !std::exchange(m_hasStarted, true);
         if (isFirstPage)
-            prepareLateStart();
+            prepareLateStart(colorScheme);
         if (!currentProfile)
             currentProfile = makeProfile();
         // Added after the engine's own routine, so that it runs while the engine is still there.
