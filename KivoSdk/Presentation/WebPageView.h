@@ -14,6 +14,7 @@ public:
 
 private:
     void resizeEvent(QResizeEvent* event) override;
+    WebColorScheme colorScheme() const override;
 
     QWidget* m_outline;
 };

@@ -35,11 +35,12 @@ EnginePage::Page::Page(EnginePage& owner)
 {
 }
 
-bool EnginePage::Page::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
+bool EnginePage::Page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
+    const auto request = type == NavigationTypeFormSubmitted ? WebRequest::form : WebRequest::ordinary;
     bool mayOpen = false;
     m_owner.tellClient([&](WebPageClient& client) {
-        mayOpen = client.mayOpen(url, isMainFrame ? WebFrame::main : WebFrame::inner);
+        mayOpen = client.mayOpen(url, isMainFrame ? WebFrame::main : WebFrame::inner, request);
     });
     return mayOpen;
 }
@@ -64,11 +65,12 @@ EnginePage::EnginePage(std::shared_ptr<QWebEngineProfile> profile, WebPageClient
     });
 
     // A window or a download that nobody accepts is dropped. The client still learns the address.
-    QObject::connect(
-        &m_page, &QWebEnginePage::newWindowRequested, &m_view,
-        [this](const QWebEngineNewWindowRequest& request) {
-            tellClient([&](WebPageClient& owner) { owner.mayOpen(request.requestedUrl(), WebFrame::inner); });
-        });
+    QObject::connect(&m_page, &QWebEnginePage::newWindowRequested, &m_view,
+                     [this](const QWebEngineNewWindowRequest& request) {
+                         tellClient([&](WebPageClient& owner) {
+                             owner.mayOpen(request.requestedUrl(), WebFrame::inner, WebRequest::ordinary);
+                         });
+                     });
     QObject::connect(m_profile.get(), &QWebEngineProfile::downloadRequested, &m_view,
                      [this](const QWebEngineDownloadRequest* download) {
                          if (download->page() == &m_page)

@@ -58,17 +58,18 @@ std::shared_ptr<QWebEngineProfile> makeProfile()
 
 class EnginePlugin final : public QObject, public WebEngine {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/1")
+    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/2")
     Q_INTERFACES(kivo::WebEngine)
 
 public:
     std::optional<QString> obstacle() const override { return findEngineObstacle(); }
 
-    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) override
+    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors,
+                      WebColorScheme colorScheme) override
     {
         const bool isFirstPage = !std::exchange(m_hasStarted, true);
         if (isFirstPage)
-            prepareLateStart();
+            prepareLateStart(colorScheme);
         if (!currentProfile)
             currentProfile = makeProfile();
         // Added after the engine's own routine, so that it runs while the engine is still there.

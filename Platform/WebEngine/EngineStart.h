@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/WebView/WebEngine.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,6 +13,6 @@ std::optional<QString> findEngineObstacle();
 
 /// Makes up for the engine's being loaded after the application has started. Call it once, before the first
 /// use.
-void prepareLateStart();
+void prepareLateStart(WebColorScheme colorScheme);
 
 } // namespace kivo

@@ -58,14 +58,11 @@ void WebView::resizeEvent(QResizeEvent*)
 
 void WebView::start(const QUrl& url)
 {
-    m_timeout.start(loadTimeout, [this, url] {
-        releasePage();
-        didFail(url, u"The page did not load in time"_s);
-    });
+    watchLoad(url);
 
     // The engine would act on some addresses, such as a script's, without asking.
     if (!isSecure(url)) {
-        mayOpen(url, WebFrame::main);
+        mayOpen(url, WebFrame::main, WebRequest::ordinary);
         return;
     }
 
@@ -74,7 +71,7 @@ void WebView::start(const QUrl& url)
         if (!engine)
             return didFail(url, engine.error());
 
-        m_page = (*engine)->makePage(*this, m_trustAnchors);
+        m_page = (*engine)->makePage(*this, m_trustAnchors, colorScheme());
         auto* widget = m_page->widget();
         widget->setParent(this);
         widget->setGeometry(rect());
@@ -85,6 +82,14 @@ void WebView::start(const QUrl& url)
     m_page->load(url);
 }
 
+void WebView::watchLoad(const QUrl& url)
+{
+    m_timeout.start(loadTimeout, [this, url] {
+        releasePage();
+        didFail(url, u"The page did not load in time"_s);
+    });
+}
+
 void WebView::releasePage()
 {
     setFocusProxy(nullptr);
@@ -92,7 +97,7 @@ void WebView::releasePage()
         std::exchange(m_page, nullptr)->release();
 }
 
-bool WebView::mayOpen(const QUrl& url, WebFrame frame)
+bool WebView::mayOpen(const QUrl& url, WebFrame frame, WebRequest request)
 {
     if (isEmptyFrame(url, frame))
         return true;
@@ -109,8 +114,14 @@ bool WebView::mayOpen(const QUrl& url, WebFrame frame)
         m_timeout.stop();
         return false;
     }
-    if (isSecure(url))
-        return true;
+    if (isSecure(url)) {
+        // The form's answer is a page that its sender waits for like any other.
+        if (request == WebRequest::form && frame == WebFrame::main) {
+            watchLoad(url);
+            Q_EMIT formSubmitted(url);
+        }
+        return !self.isNull();
+    }
     if (frame == WebFrame::main && isLoading())
         didFail(url, u"Only https addresses are opened"_s);
     return false;

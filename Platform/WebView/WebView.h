@@ -41,6 +41,10 @@ Q_SIGNALS:
     /// Comes before the handler is asked.
     void navigationRequested(const QUrl& url);
 
+    /// A form of the page has been sent to `url`. The next `finished` or `failed` brings the server's answer,
+    /// in the same time as a load.
+    void formSubmitted(const QUrl& url);
+
     /// These come for later pages too. A link that is refused leaves its page in place and is no failure.
     void finished(const QUrl& url, const QString& title);
     void failed(const QUrl& url, const QString& reason);
@@ -48,14 +52,18 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+    /// Asked when the first page of this view is made.
+    virtual WebColorScheme colorScheme() const { return WebColorScheme::light; }
+
 private:
-    bool mayOpen(const QUrl& url, WebFrame frame) override;
+    bool mayOpen(const QUrl& url, WebFrame frame, WebRequest request) override;
     void didCheckServer(const ServerTrust& trust) override;
     void didFinish(const QUrl& url, const QString& title) override;
     void didFail(const QUrl& url, const QString& reason) override;
     void didRefuseDownload(const QUrl& url) override;
 
     void start(const QUrl& url);
+    void watchLoad(const QUrl& url);
     void releasePage();
     bool isLoading() const { return m_timeout.isActive(); }
 

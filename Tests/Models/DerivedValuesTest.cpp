@@ -3,10 +3,12 @@
 #include "KivoSdk/Models/FraudMonCheckError.h"
 #include "KivoSdk/Models/GraphBnpl.h"
 #include "KivoSdk/Models/SDKError.h"
+#include "Platform/Async/Scope.h"
 #include "Tests/Support/Awaiting.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +92,29 @@ TEST(BankApp, HasASchemeOnlyWhenItsLinkHas)
     EXPECT_EQ(app.scheme(), u"vemo://"_s);
     app.authLink = u"vemo"_s;
     EXPECT_EQ(app.scheme(), std::nullopt);
+}
+
+Task<> failWith(std::function<void()> fail)
+{
+    fail();
+    co_return;
+}
+
+TEST(SDKError, AnAttemptKeepsEveryErrorButCancelled)
+{
+    SDKError refusal(ErrorCode::incorrectCode);
+    refusal.description = u"Неверный код"_s;
+    const auto refused = await(attempt(failWith([&] { throw refusal; })));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().is(ErrorCode::incorrectCode));
+    EXPECT_EQ(refused.error().description, refusal.description);
+
+    // A flow would otherwise stop with its loader on the screen and the merchant unanswered.
+    const auto foreign = await(attempt(failWith([] { throw std::bad_alloc(); })));
+    ASSERT_FALSE(foreign);
+    EXPECT_TRUE(foreign.error().is(ErrorCode::unowned));
+
+    EXPECT_THROW(await(attempt(failWith([] { throw Cancelled(); }))), Cancelled);
 }
 
 } // namespace

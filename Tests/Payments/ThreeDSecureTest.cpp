@@ -76,6 +76,37 @@ TEST_F(ThreeDSecure, AFailedCheckIsAnErrorThatNoLaterReturnChanges)
     EXPECT_THAT(bank.charges(), IsEmpty());
 }
 
+TEST_F(ThreeDSecure, WhileTheIssuersFormIsAnsweredNoCloseIsACancellation)
+{
+    // A wrong code is the issuer's answer, after which nothing has been taken.
+    shop.pay(order);
+    customer.waitForPage("Введите код из СМС");
+    customer.typeOnPage("Код из СМС", "0");
+    customer.clickOnPage("Подтвердить");
+    customer.waitForPage("Неверный код");
+    customer.click(cancel);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(cancelled));
+
+    // Here the bank has taken the money, and its answer to the form has not come yet.
+    bank.inject(Endpoint::issuerForm, Fault::hang(Fault::afterWork));
+    order = bank.registerOrder();
+    shop.pay(order);
+    enterCodeOnIssuerPage(*this);
+    waitForHeldRequest();
+    customer.press(Qt::Key_Escape);
+    drainEvents();
+    EXPECT_TRUE(shop.isWaitingForAnswer()) << "The sheet is locked";
+    EXPECT_FALSE(customer.canClick(cancel));
+
+    // An answer that does not come in time counts as lost, and the way out opens again.
+    Clock::instance().advance(WebView::loadTimeout);
+    customer.click(cancel);
+    bank.release();
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(cancelled, waiting));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+}
+
 TEST_F(ThreeDSecure, AReturnOnAnotherHostIsJustAPage)
 {
     bank.inject(Endpoint::issuerForm,

@@ -23,13 +23,25 @@ using sandbox::Fault;
 using sandbox::Host;
 using sandbox::TlsFlaw;
 
+/// As in a dark sheet.
+class DarkWebView final : public WebView {
+public:
+    using WebView::WebView;
+
+private:
+    WebColorScheme colorScheme() const override { return WebColorScheme::dark; }
+};
+
 class WebViewTest : public Test {
 protected:
     WebViewTest() { makeView({QByteArray::fromStdString(bank.authorityPem())}); }
 
-    void makeView(QByteArrayList anchors)
+    void makeView(QByteArrayList anchors, WebColorScheme colorScheme = WebColorScheme::light)
     {
-        view = std::make_unique<WebView>(std::move(anchors));
+        if (colorScheme == WebColorScheme::dark)
+            view = std::make_unique<DarkWebView>(std::move(anchors));
+        else
+            view = std::make_unique<WebView>(std::move(anchors));
         view->setNavigationHandler([this](const QUrl& url) {
             addresses.append(url.toString());
             return url.scheme() == u"shop" ? WebNavigation::stop : WebNavigation::proceed;
@@ -38,6 +50,7 @@ protected:
             events.append(u"finished "_s + title);
         });
         QObject::connect(view.get(), &WebView::failed, [this] { events.append(u"failed"_s); });
+        QObject::connect(view.get(), &WebView::formSubmitted, [this] { events.append(u"submitted"_s); });
         view->resize(390, 500);
         view->show();
     }
@@ -88,8 +101,8 @@ TEST_F(WebViewTest, SubmitsAFormAndHandsOverTheReturnWithoutFailing)
     EXPECT_EQ(bank.requests(Endpoint::agreement).back().parameter("code"), "40213");
     // A later page proves that the stopped navigation has had its say.
     view->load(QUrl(agreement()));
-    ASSERT_TRUE(waitUntil([&] { return events.size() > 1; }));
-    EXPECT_THAT(events, ElementsAre(u"finished Form"_s, u"finished Условия сервиса"_s));
+    ASSERT_TRUE(waitUntil([&] { return events.size() > 2; }));
+    EXPECT_THAT(events, ElementsAre(u"finished Form"_s, u"submitted"_s, u"finished Условия сервиса"_s));
 }
 
 TEST_F(WebViewTest, RefusesOtherSchemesWithoutLoadingTheEngine)
@@ -217,6 +230,14 @@ TEST_F(WebViewTest, MayBeDestroyedByItsHandler)
     view->load(QUrl(agreement()));
 
     EXPECT_TRUE(waitUntil([&] { return !view && QApplication::topLevelWidgets().isEmpty(); }));
+}
+
+TEST_F(WebViewTest, TellsPagesThatTheSheetIsDark)
+{
+    makeView({QByteArray::fromStdString(bank.authorityPem())}, WebColorScheme::dark);
+    serve("<script>document.title = matchMedia('(prefers-color-scheme: dark)').matches ? 'dark' : 'light'"
+          "</script>");
+    EXPECT_EQ(open(agreement()), u"finished dark"_s);
 }
 
 TEST_F(WebViewTest, AnEngineThatCannotStartFailsTheLoad)

@@ -42,12 +42,32 @@ void ThreeDSPresenter::checkReturnURL(const QUrl& url)
         m_sdkManager->setResult(KivoState::success);
     else
         m_sdkManager->setError({L10n::Error::format()});
+    m_issuersAnswer();
     startTask(shared_from_this(), &ThreeDSPresenter::closeAfterAlert,
               isPaid ? AlertType::payWithBindingSuccess : AlertType::defaultError);
 }
 
+void ThreeDSPresenter::formDidSubmit()
+{
+    if (m_issuersAnswer.isAwaited() || m_hasReturned || m_scope->hasEnded())
+        return;
+    auto answer = std::make_shared<Wait<>>(m_scope);
+    m_issuersAnswer = answer->answer();
+    startTask(shared_from_this(), &ThreeDSPresenter::awaitIssuersAnswer, answer);
+}
+
+void ThreeDSPresenter::pageDidFinish()
+{
+    // A page that is no return address means that the bank wants more, and has taken nothing yet.
+    m_issuersAnswer();
+}
+
 void ThreeDSPresenter::pageDidFail()
 {
+    SDKError lost(ErrorCode::noData);
+    lost.delivery = Delivery::unanswered;
+    m_issuersAnswer.fail(lost);
+
     // The return address need not lead to a page.
     if (!m_hasReturned)
         m_view->showLoadFailure();
@@ -58,6 +78,17 @@ void ThreeDSPresenter::cancelThreeDS()
     m_analytics->sendEvent(EventBuilder{.base = u"Touch"_s, .value = u"cancelThreeDS"_s}.build(),
                            m_view->analyticsName());
     m_sdkManager->closeSdk();
+}
+
+Task<> ThreeDSPresenter::awaitIssuersAnswer(std::shared_ptr<Wait<>> answer)
+{
+    // What the answer was is for the page to show; here it only counts that one came.
+    co_await attempt(m_sdkManager->sendPayingRequest([answer] { return waitFor(answer); }));
+}
+
+Task<> ThreeDSPresenter::waitFor(std::shared_ptr<Wait<>> wait)
+{
+    co_await *wait;
 }
 
 Task<> ThreeDSPresenter::closeAfterAlert(AlertType::Plain type)

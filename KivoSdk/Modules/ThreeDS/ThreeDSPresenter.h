@@ -4,6 +4,7 @@
 #include "KivoSdk/Core/SDKManager.h"
 #include "KivoSdk/Modules/ThreeDS/ThreeDSReturn.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
+#include "Platform/Async/Wait.h"
 
 #include <QPointer>
 
@@ -20,11 +21,16 @@ public:
 
     void loadChallengePage(ThreeDSVC* view);
     void checkReturnURL(const QUrl& url);
+    /// The bank may take the money as soon as it has the issuer's form, before its answer arrives.
+    void formDidSubmit();
+    void pageDidFinish();
     void pageDidFail();
     void cancelThreeDS();
 
 private:
     Task<> closeAfterAlert(AlertType::Plain type);
+    Task<> awaitIssuersAnswer(std::shared_ptr<Wait<>> answer);
+    static Task<> waitFor(std::shared_ptr<Wait<>> wait);
 
     QUrl m_url;
     std::shared_ptr<AlertService> m_alertService;
@@ -35,6 +41,7 @@ private:
     std::shared_ptr<Scope> m_scope = Scope::current();
     QPointer<ThreeDSVC> m_view;
     bool m_hasReturned = false;
+    Answer<> m_issuersAnswer;
 };
 
 } // namespace kivo

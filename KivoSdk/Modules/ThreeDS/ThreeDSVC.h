@@ -21,10 +21,11 @@ public:
 private:
     void viewDidLoad() override;
     void makeWebView();
+    QWidget* makeAdvice();
 
     std::shared_ptr<ThreeDSPresenter> m_presenter;
     WebPageView* m_webView = nullptr;
-    Label* m_adviceLabel = nullptr;
+    QWidget* m_advice = nullptr;
 };
 
 } // namespace kivo

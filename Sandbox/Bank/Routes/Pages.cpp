@@ -25,7 +25,10 @@ dl { display: grid; grid-template-columns: auto 1fr; gap: 4px 16px; margin: 14px
 dt { color: var(--quiet); }
 dd { margin: 0; font-weight: 600; text-align: right; }
 input, button { width: 100%; height: 46px; border: 0; border-radius: 12px; font: inherit; font-weight: 600; }
-input { background: var(--field); color: inherit; font-size: 20px; letter-spacing: .3em; text-align: center; }
+input { background: var(--field); color: inherit; font-size: 20px; letter-spacing: .3em; text-indent: .3em;
+        text-align: center; }
+/* The dots already show where the code goes; a caret would cut through them. */
+input:placeholder-shown { caret-color: transparent; }
 input:focus { outline: 2px solid var(--accent); outline-offset: -2px; }
 button { margin-top: 10px; background: var(--accent); color: var(--on-accent); cursor: pointer; }
 #decline { height: 36px; margin-top: 4px; background: none; color: var(--accent); }
