@@ -1,6 +1,5 @@
 #include "KivoSdk/Presentation/WebPageView.h"
 
-#include "KivoSdk/DesignSystem/Appearance.h"
 #include "KivoSdk/DesignSystem/Painting.h"
 #include "KivoSdk/DesignSystem/PanelView.h"
 #include "KivoSdk/Logging/LogMessages.h"
@@ -36,11 +35,6 @@ WebPageView::WebPageView()
     connect(this, &WebView::navigationRequested, [](const QUrl& url) { Log::logWebViewRedirect(url); });
     connect(this, &WebView::finished, [](const QUrl& url) { Log::logWebViewResponse(url, finishedStatus); });
     connect(this, &WebView::failed, &Log::logWebViewFailure);
-}
-
-WebColorScheme WebPageView::colorScheme() const
-{
-    return appearanceOf(this) == Appearance::dark ? WebColorScheme::dark : WebColorScheme::light;
 }
 
 void WebPageView::resizeEvent(QResizeEvent* event)

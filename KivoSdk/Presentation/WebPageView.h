@@ -14,7 +14,6 @@ public:
 
 private:
     void resizeEvent(QResizeEvent* event) override;
-    WebColorScheme colorScheme() const override;
 
     QWidget* m_outline;
 };

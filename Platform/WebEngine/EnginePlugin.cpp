@@ -64,12 +64,11 @@ class EnginePlugin final : public QObject, public WebEngine {
 public:
     std::optional<QString> obstacle() const override { return findEngineObstacle(); }
 
-    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors,
-                      WebColorScheme colorScheme) override
+    WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) override
     {
         const bool isFirstPage = !std::exchange(m_hasStarted, true);
         if (isFirstPage)
-            prepareLateStart(colorScheme);
+            prepareLateStart();
         if (!currentProfile)
             currentProfile = makeProfile();
         // Added after the engine's own routine, so that it runs while the engine is still there.

@@ -78,7 +78,7 @@ std::optional<QString> findEngineObstacle()
     return std::nullopt;
 }
 
-void prepareLateStart(WebColorScheme colorScheme)
+void prepareLateStart()
 {
     hostFilter = QLoggingCategory::installFilter(muteGraphicsReport);
 
@@ -87,11 +87,6 @@ void prepareLateStart(WebColorScheme colorScheme)
         qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (!hostHasChosen)
         qputenv("QT_QUICK_BACKEND", "software");
-
-    // The engine reads its flags once, as it starts. Pages learn the dark scheme only from them.
-    auto flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (colorScheme == WebColorScheme::dark && !flags.contains("dark-mode"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --force-dark-mode").trimmed());
 }
 
 } // namespace kivo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/WebView/WebEngine.h"
-
 #include <QString>
 
 #include <optional>
@@ -13,6 +11,6 @@ std::optional<QString> findEngineObstacle();
 
 /// Makes up for the engine's being loaded after the application has started. Call it once, before the first
 /// use.
-void prepareLateStart(WebColorScheme colorScheme);
+void prepareLateStart();
 
 } // namespace kivo

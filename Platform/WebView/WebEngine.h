@@ -18,9 +18,6 @@ enum class WebFrame { main, inner };
 /// A form's request carries what the person typed, on which the server may act before any page answers.
 enum class WebRequest { ordinary, form };
 
-/// What pages are told of the person's choice of colours. They may follow it or not.
-enum class WebColorScheme { light, dark };
-
 /// What a page asks and tells its owner.
 class WebPageClient {
 public:
@@ -54,10 +51,8 @@ public:
     /// Why the engine cannot run here. Making a page in spite of it would end the process.
     virtual std::optional<QString> obstacle() const = 0;
 
-    /// `trustAnchors` are authorities in PEM form that count besides the system's. The engine keeps the
-    /// colour scheme of the first page for all.
-    virtual WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors,
-                              WebColorScheme colorScheme) = 0;
+    /// `trustAnchors` are authorities in PEM form that count besides the system's.
+    virtual WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) = 0;
 
     /// Pages made from now on have nothing of what earlier ones stored.
     virtual void forgetCookies() = 0;

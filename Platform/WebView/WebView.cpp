@@ -71,7 +71,7 @@ void WebView::start(const QUrl& url)
         if (!engine)
             return didFail(url, engine.error());
 
-        m_page = (*engine)->makePage(*this, m_trustAnchors, colorScheme());
+        m_page = (*engine)->makePage(*this, m_trustAnchors);
         auto* widget = m_page->widget();
         widget->setParent(this);
         widget->setGeometry(rect());

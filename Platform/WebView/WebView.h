@@ -52,9 +52,6 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-    /// Asked when the first page of this view is made.
-    virtual WebColorScheme colorScheme() const { return WebColorScheme::light; }
-
 private:
     bool mayOpen(const QUrl& url, WebFrame frame, WebRequest request) override;
     void didCheckServer(const ServerTrust& trust) override;

@@ -23,25 +23,13 @@ using sandbox::Fault;
 using sandbox::Host;
 using sandbox::TlsFlaw;
 
-/// As in a dark sheet.
-class DarkWebView final : public WebView {
-public:
-    using WebView::WebView;
-
-private:
-    WebColorScheme colorScheme() const override { return WebColorScheme::dark; }
-};
-
 class WebViewTest : public Test {
 protected:
     WebViewTest() { makeView({QByteArray::fromStdString(bank.authorityPem())}); }
 
-    void makeView(QByteArrayList anchors, WebColorScheme colorScheme = WebColorScheme::light)
+    void makeView(QByteArrayList anchors)
     {
-        if (colorScheme == WebColorScheme::dark)
-            view = std::make_unique<DarkWebView>(std::move(anchors));
-        else
-            view = std::make_unique<WebView>(std::move(anchors));
+        view = std::make_unique<WebView>(std::move(anchors));
         view->setNavigationHandler([this](const QUrl& url) {
             addresses.append(url.toString());
             return url.scheme() == u"shop" ? WebNavigation::stop : WebNavigation::proceed;
@@ -230,14 +218,6 @@ TEST_F(WebViewTest, MayBeDestroyedByItsHandler)
     view->load(QUrl(agreement()));
 
     EXPECT_TRUE(waitUntil([&] { return !view && QApplication::topLevelWidgets().isEmpty(); }));
-}
-
-TEST_F(WebViewTest, TellsPagesThatTheSheetIsDark)
-{
-    makeView({QByteArray::fromStdString(bank.authorityPem())}, WebColorScheme::dark);
-    serve("<script>document.title = matchMedia('(prefers-color-scheme: dark)').matches ? 'dark' : 'light'"
-          "</script>");
-    EXPECT_EQ(open(agreement()), u"finished dark"_s);
 }
 
 TEST_F(WebViewTest, AnEngineThatCannotStartFailsTheLoad)
