@@ -1,0 +1,52 @@
+#include "Benchmarks/Payment/Stage.h"
+
+#include "Benchmarks/Support/FrameApplication.h"
+
+#include <QDeadlineTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace kivo::bench {
+
+const QString loadedCard = u"Норв Классика •• 4821"_s;
+
+void openShop(sandbox::World& world)
+{
+    world.saveSignIn();
+    bool hasPainted = false;
+    frameApplication().onFrame = [&hasPainted](const Frame&) { hasPainted = true; };
+    world.shop.show(world.order);
+    world.customer.waitUntil(u"the shop to paint"_s, [&] { return hasPainted; });
+    frameApplication().onFrame = {};
+    world.customer.find(u"Оплатить"_s);
+}
+
+void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& payCalledAt)
+{
+    auto& shop = world.shop;
+    shop.window()->setPayAction([&shop, &payCalledAt] {
+        payCalledAt = std::chrono::steady_clock::now();
+        Kivo::pay(shop.window(), shop.method, shop.paymentRequest(shop.order()), shop.payCompletion());
+    });
+}
+
+KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded)
+{
+    const auto replies = world.shop.replies().size();
+    world.customer.click(u"Оплатить"_s);
+    world.customer.waitFor(loadedCard);
+    if (onCardsLoaded)
+        onCardsLoaded();
+    world.customer.click(u"Оплатить"_s);
+    world.customer.click(u"Закрыть"_s);
+    const auto outcomes = world.shop.outcomes();
+    return outcomes.size() > replies ? outcomes.back() : KivoState::error;
+}
+
+void pause(sandbox::World& world, std::chrono::milliseconds duration)
+{
+    const QDeadlineTimer end(duration);
+    world.customer.waitUntil(u"a pause to end"_s, [&] { return end.hasExpired(); });
+}
+
+} // namespace kivo::bench

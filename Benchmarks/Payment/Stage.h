@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Sandbox/Demo/World.h"
+
+#include <chrono>
+
+namespace kivo::bench {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The card that the payment screen shows once the customer's cards have loaded.
+extern const QString loadedCard;
+
+/// Saves a sign-in, so that the customer needs no bank app, and waits until the shop's window has painted.
+void openShop(sandbox::World& world);
+
+/// Has the pay button of the shop note the time of its pay call in `payCalledAt`.
+void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& payCalledAt);
+
+/// From the shop's pay button to the outcome: the customer pays with the card shown and closes the sheet.
+/// Returns the outcome. `onCardsLoaded` runs when the card is on the screen.
+KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded = {});
+
+/// Lets the event loop run for a while.
+void pause(sandbox::World& world, std::chrono::milliseconds duration);
+
+} // namespace kivo::bench
