@@ -81,10 +81,20 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     const auto bareRoad = replay(world.bank, road);
 
     const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
+    // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
+    // road.
+    std::fprintf(stderr, "pay call at %.6f s of the monotonic clock\n",
+                 std::chrono::duration<double>(payCalledAt.time_since_epoch()).count());
     std::fprintf(stderr, "pay call to the first frame of the sheet: %.1f ms\n", firstFrame.count());
     std::fprintf(stderr,
                  "pay call to the cards: %.0f ms; the same %zu requests from a bare client: %.0f ms\n",
                  sdkRoad.count(), road.size(), bareRoad.count());
+    for (const auto& request : road) {
+        const Milliseconds received = request.receivedAt - payCalledAt;
+        const Milliseconds answered = request.answeredAt - payCalledAt;
+        std::fprintf(stderr, "  %6.0f to %6.0f ms  %s %s\n", received.count(), answered.count(),
+                     request.method.c_str(), request.path.c_str());
+    }
     for (const auto& [painter, count] : idlePainters)
         std::fprintf(stderr, "repaints on the settled screen: %d of %s\n", count, qPrintable(painter));
     std::fprintf(stderr, "peak memory: %ld kB, the bare window's %ld kB\n", peakKilobytes, barePeakKilobytes);

@@ -1,8 +1,11 @@
 #include "Benchmarks/Payment/Stage.h"
 
 #include "Benchmarks/Support/FrameApplication.h"
+#include "Sandbox/Customer/Sight.h"
 
 #include <QDeadlineTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +33,20 @@ void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& p
     });
 }
 
+bool showsLoadedCard(QWidget* window)
+{
+    const auto widgets = window->findChildren<QWidget*>();
+    return std::ranges::any_of(widgets, [](const QWidget* widget) {
+        return widget->isVisible() && sandbox::sight::namesOf(widget).contains(loadedCard);
+    });
+}
+
 KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded)
 {
     const auto replies = world.shop.replies().size();
     world.customer.click(u"Оплатить"_s);
-    world.customer.waitFor(loadedCard);
+    // The cards have loaded when the screen that shows them is put up, while it is still fading in.
+    world.customer.waitUntil(u"the cards to load"_s, [&] { return showsLoadedCard(world.shop.window()); });
     if (onCardsLoaded)
         onCardsLoaded();
     world.customer.click(u"Оплатить"_s);

@@ -17,8 +17,11 @@ void openShop(sandbox::World& world);
 /// Has the pay button of the shop note the time of its pay call in `payCalledAt`.
 void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& payCalledAt);
 
+/// Whether a screen in the window shows `loadedCard`, even one that is still fading in.
+bool showsLoadedCard(QWidget* window);
+
 /// From the shop's pay button to the outcome: the customer pays with the card shown and closes the sheet.
-/// Returns the outcome. `onCardsLoaded` runs when the card is on the screen.
+/// Returns the outcome. `onCardsLoaded` runs when the screen with the cards is put up.
 KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded = {});
 
 /// Lets the event loop run for a while.
