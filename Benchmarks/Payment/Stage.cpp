@@ -1,9 +1,11 @@
 #include "Benchmarks/Payment/Stage.h"
 
 #include "Benchmarks/Support/FrameApplication.h"
+#include "KivoSdk/Core/KeychainStorage.h"
 #include "Sandbox/Customer/Sight.h"
 
 #include <QDeadlineTimer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -15,6 +17,9 @@ const QString loadedCard = u"Норв Классика •• 4821"_s;
 
 void openShop(sandbox::World& world)
 {
+    // A customer who has paid on this machine before has an identifier there too.
+    DefaultKeychainStorage().save(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+                                  KeychainKey::userId);
     world.saveSignIn();
     bool hasPainted = false;
     frameApplication().onFrame = [&hasPainted](const Frame&) { hasPainted = true; };

@@ -11,7 +11,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// The card that the payment screen shows once the customer's cards have loaded.
 extern const QString loadedCard;
 
-/// Saves a sign-in, so that the customer needs no bank app, and waits until the shop's window has painted.
+/// Saves what an earlier payment leaves behind, a sign-in among it, so that the customer needs no bank app.
+/// Then waits until the shop's window has painted.
 void openShop(sandbox::World& world);
 
 /// Has the pay button of the shop note the time of its pay call in `payCalledAt`.
