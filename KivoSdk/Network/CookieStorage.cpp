@@ -3,9 +3,13 @@
 #include "KivoSdk/Network/SecureHTTPCookie.h"
 #include "Platform/Keychain/KeychainError.h"
 
+#include <atomic>
+
 namespace kivo {
 
 namespace {
+
+constinit std::atomic<int> changes = 0;
 
 KeychainKey account(CookieType type)
 {
@@ -19,6 +23,11 @@ QByteArrayView cookieName(CookieType type)
     return type == CookieType::refreshData ? "X-Sdk-Refresh-Data" : "X-Sdk-Id-Key";
 }
 
+int cookieStorageChanges()
+{
+    return changes;
+}
+
 DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage)
     : m_storage(std::move(storage))
 {
@@ -26,6 +35,7 @@ DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> stor
 
 void DefaultCookieStorage::save(const QNetworkCookie& cookie, CookieType type)
 {
+    ++changes;
     try {
         m_storage->save(json::encode(SecureHTTPCookie::from(cookie)), account(type));
     } catch (const KeychainError&) {
@@ -46,6 +56,7 @@ std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) cons
 
 void DefaultCookieStorage::removeCookies()
 {
+    ++changes;
     for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
         try {
             m_storage->delete_(account(type));

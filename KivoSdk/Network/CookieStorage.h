@@ -17,6 +17,10 @@ enum class CookieType { refreshData, idKey };
 /// The name under which the gateway sets the cookie.
 QByteArrayView cookieName(CookieType type);
 
+/// Counts the saves and removals through every cookie storage of the process, so that a copy of the cookies
+/// can tell that it is out of date.
+int cookieStorageChanges();
+
 /// Keeps the customer's sign-in from one launch to the next, in the keychain and nowhere else.
 /// No operation fails: without a keychain the customer merely signs in again.
 class CookieStorage {

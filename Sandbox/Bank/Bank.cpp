@@ -48,6 +48,7 @@ struct Bank::Private {
         const auto* route = findRoute(host, message);
         const auto entry = std::make_shared<ReceivedRequest>(
             ReceivedRequest{message, host, route ? route->endpoint : Endpoint::unknown});
+        entry->receivedAt = std::chrono::steady_clock::now();
         {
             const std::scoped_lock lock(mutex);
             requests.push_back(entry);
@@ -61,6 +62,7 @@ struct Bank::Private {
 
         const std::scoped_lock lock(mutex);
         entry->answer = answer;
+        entry->answeredAt = std::chrono::steady_clock::now();
         return answer;
     }
 

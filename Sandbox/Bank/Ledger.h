@@ -3,6 +3,7 @@
 #include "Sandbox/Bank/Endpoint.h"
 #include "Sandbox/Bank/Message.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ struct ReceivedRequest : Message {
     Endpoint endpoint = Endpoint::unknown;
     /// Absent while the request is held or being worked on.
     std::optional<Answer> answer;
+    /// When it had been read, and when its answer was ready, so that its overlap with others can be told.
+    std::chrono::steady_clock::time_point receivedAt;
+    std::chrono::steady_clock::time_point answeredAt;
 };
 
 /// Something that a person beside the bank would want to hear of at once.

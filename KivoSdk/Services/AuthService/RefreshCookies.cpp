@@ -28,11 +28,16 @@ RefreshCookies::RefreshCookies(std::shared_ptr<AnalyticsManager> analytics,
 
 bool RefreshCookies::areStored() const
 {
+    checkKnowledge();
+    if (m_areKnownStored)
+        return true;
     try {
-        return m_storage->exists(KeychainKey::cookieId) && m_storage->exists(KeychainKey::cookieData);
+        m_areKnownStored =
+            m_storage->exists(KeychainKey::cookieId) && m_storage->exists(KeychainKey::cookieData);
     } catch (const KeychainError&) {
         return false;
     }
+    return m_areKnownStored;
 }
 
 HttpCookies RefreshCookies::load(PayStrategy strategy) const
@@ -47,6 +52,9 @@ HttpCookies RefreshCookies::load(PayStrategy strategy) const
 
 HttpCookies RefreshCookies::storedPair() const
 {
+    checkKnowledge();
+    if (!m_knownPair.empty())
+        return m_knownPair;
     HttpCookies cookies;
     for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
         const auto cookie = m_cookieStorage->cookie(type);
@@ -54,7 +62,18 @@ HttpCookies RefreshCookies::storedPair() const
             return {};
         cookies.push_back(*cookie);
     }
+    m_knownPair = cookies;
     return cookies;
+}
+
+void RefreshCookies::checkKnowledge() const
+{
+    const int change = cookieStorageChanges();
+    if (m_knownAtChange == change)
+        return;
+    m_knownAtChange = change;
+    m_areKnownStored = false;
+    m_knownPair.clear();
 }
 
 void RefreshCookies::save(const HttpCookies& answerCookies)

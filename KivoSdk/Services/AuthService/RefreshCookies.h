@@ -26,10 +26,19 @@ public:
 
 private:
     HttpCookies storedPair() const;
+    /// Forgets what it knew of the pair when a cookie storage has changed since.
+    void checkKnowledge() const;
 
     std::shared_ptr<AnalyticsManager> m_analytics;
     std::shared_ptr<KeychainStorage> m_storage;
     std::shared_ptr<CookieStorage> m_cookieStorage;
+
+    // Each look into the keyring is a round trip of several milliseconds that holds up the screen, and a
+    // payment asks for the pair up to five times on its way to the cards, so what was found is kept until the
+    // next change. What was not found is asked for again: the keyring may only have been out of reach.
+    mutable int m_knownAtChange = -1;
+    mutable bool m_areKnownStored = false;
+    mutable HttpCookies m_knownPair;
 };
 
 } // namespace kivo

@@ -1,0 +1,98 @@
+#include "Benchmarks/Payment/BareClient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <set>
+
+namespace kivo::bench {
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QNetworkRequest rebuild(const sandbox::Bank& bank, const sandbox::ReceivedRequest& recorded,
+                        const QSslConfiguration& tls)
+{
+    QUrl url(text(bank.url(recorded.host) + recorded.path));
+    if (recorded.method == "GET" && !recorded.parameters.empty()) {
+        QUrlQuery query;
+        for (const auto& [name, value] : recorded.parameters)
+            query.addQueryItem(text(name), text(value));
+        url.setQuery(query);
+    }
+    QNetworkRequest request(url);
+    // What the transport sets by itself.
+    static const std::set<std::string> ownHeaders = {"host", "content-length", "connection",
+                                                     "accept-encoding"};
+    for (const auto& [name, value] : recorded.headers) {
+        if (!ownHeaders.contains(name))
+            request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+    }
+    request.setSslConfiguration(tls);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+} // namespace
+
+Milliseconds replay(const sandbox::Bank& bank, const std::vector<sandbox::ReceivedRequest>& record)
+{
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(bank.authorityPem())));
+
+    const auto count = record.size();
+    std::vector<bool> answered(count);
+    std::size_t sent = 0, answers = 0;
+    std::chrono::steady_clock::time_point start, end;
+    QEventLoop loop;
+
+    // The record is in the order of arrival, so the requests that are ready always come first.
+    const auto isReady = [&](std::size_t index) {
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (record[earlier].answeredAt <= record[index].receivedAt && !answered[earlier])
+                return false;
+        }
+        return true;
+    };
+    std::function<void()> sendReady = [&] {
+        for (; sent < count && isReady(sent); ++sent) {
+            const auto index = sent;
+            const auto& recorded = record[index];
+            auto* reply = manager.sendCustomRequest(rebuild(bank, recorded, tls),
+                                                    QByteArray::fromStdString(recorded.method),
+                                                    QByteArray::fromStdString(recorded.body));
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, index, reply] {
+                reply->deleteLater();
+                answered[index] = true;
+                end = std::chrono::steady_clock::now();
+                if (++answers == count)
+                    loop.quit();
+                else
+                    sendReady();
+            });
+        }
+    };
+
+    start = std::chrono::steady_clock::now();
+    sendReady();
+    QTimer::singleShot(std::chrono::minutes(1), &loop, &QEventLoop::quit);
+    if (answers < count)
+        loop.exec();
+    if (answers < count)
+        throw std::runtime_error("the bank did not answer the bare client");
+    return end - start;
+}
+
+} // namespace kivo::bench

@@ -1,0 +1,110 @@
+#include "Benchmarks/Payment/BareClient.h"
+#include "Benchmarks/Payment/Measures.h"
+#include "Benchmarks/Support/FrameApplication.h"
+#include "Benchmarks/Support/Memory.h"
+
+#include <QSet>
+
+#include <cstdio>
+#include <map>
+
+using namespace std::chrono_literals;
+
+namespace kivo::bench {
+
+namespace {
+
+using sandbox::Host;
+
+/// Time at the bank for each request, as over a real network to a busy bank.
+constexpr auto timeAtBank = 100ms;
+constexpr auto settling = 1500ms;
+constexpr auto idleSpell = 5s;
+
+QSet<QWidget*> widgetsOf(QWidget* window)
+{
+    auto children = window->findChildren<QWidget*>();
+    return {children.begin(), children.end()};
+}
+
+} // namespace
+
+int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
+{
+    sandbox::World world(u"exampleshop://kivo"_qs);
+    for (const auto host :
+         {Host::gateway, Host::idService, Host::addressLookup, Host::pictures, Host::issuer, Host::documents})
+        world.bank.inject(host, sandbox::Fault::delay(timeAtBank).always());
+    openShop(world);
+
+    std::chrono::steady_clock::time_point payCalledAt, cardsLoadedAt;
+    std::optional<std::chrono::steady_clock::time_point> firstSheetFrameAt;
+    notePayCall(world, payCalledAt);
+
+    // The sheet is whatever paints in the shop's window that was not there before the pay call.
+    auto& application = frameApplication();
+    auto* shopWindow = world.shop.window();
+    const auto shopWidgets = widgetsOf(shopWindow) + QSet<QWidget*>{shopWindow};
+    bool sheetHasPainted = false;
+    application.onPaint = [&](QWidget* widget) { sheetHasPainted |= !shopWidgets.contains(widget); };
+    application.onFrame = [&](const Frame& frame) {
+        if (sheetHasPainted && !firstSheetFrameAt)
+            firstSheetFrameAt = frame.end;
+    };
+    world.bank.clearRequests();
+
+    int idleRepaints = 0;
+    std::map<QString, int> idlePainters;
+    const auto state = payByCard(world, [&] {
+        cardsLoadedAt = std::chrono::steady_clock::now();
+        pause(world, settling);
+        application.onPaint = [&](QWidget* widget) {
+            ++idleRepaints;
+            ++idlePainters[QString::fromUtf8(widget->metaObject()->className())];
+        };
+        pause(world, idleSpell);
+        application.onPaint = {};
+    });
+    application.onFrame = {};
+    if (state != KivoState::success || !firstSheetFrameAt)
+        throw std::runtime_error("the card payment did not succeed");
+
+    const auto peakKilobytes = peakResidentKilobytes();
+    const int connections = world.bank.connections(Host::gateway);
+
+    std::vector<sandbox::ReceivedRequest> road;
+    for (const auto& request : world.bank.requests()) {
+        if (request.receivedAt < cardsLoadedAt)
+            road.push_back(request);
+    }
+    const Milliseconds sdkRoad = cardsLoadedAt - payCalledAt;
+    const auto bareRoad = replay(world.bank, road);
+
+    const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
+    // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
+    // road.
+    std::fprintf(stderr, "pay call at %.6f s of the monotonic clock\n",
+                 std::chrono::duration<double>(payCalledAt.time_since_epoch()).count());
+    std::fprintf(stderr, "pay call to the first frame of the sheet: %.1f ms\n", firstFrame.count());
+    std::fprintf(stderr,
+                 "pay call to the cards: %.0f ms; the same %zu requests from a bare client: %.0f ms\n",
+                 sdkRoad.count(), road.size(), bareRoad.count());
+    for (const auto& request : road) {
+        const Milliseconds received = request.receivedAt - payCalledAt;
+        const Milliseconds answered = request.answeredAt - payCalledAt;
+        std::fprintf(stderr, "  %6.0f to %6.0f ms  %s %s\n", received.count(), answered.count(),
+                     request.method.c_str(), request.path.c_str());
+    }
+    for (const auto& [painter, count] : idlePainters)
+        std::fprintf(stderr, "repaints on the settled screen: %d of %s\n", count, qPrintable(painter));
+    std::fprintf(stderr, "peak memory: %ld kB, the bare window's %ld kB\n", peakKilobytes, barePeakKilobytes);
+
+    std::printf("first_frame_ratio=%.2f\n", firstFrame / bareStart);
+    std::printf("road_ratio=%.2f\n", sdkRoad / bareRoad);
+    std::printf("idle_repaints=%d\n", idleRepaints);
+    std::printf("memory_over_bare_mb=%.1f\n", double(peakKilobytes - barePeakKilobytes) / 1024);
+    std::printf("gateway_connections=%d\n", connections);
+    return 0;
+}
+
+} // namespace kivo::bench

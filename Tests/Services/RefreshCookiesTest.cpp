@@ -1,0 +1,117 @@
+#include "KivoSdk/Services/AuthService/RefreshCookies.h"
+
+#include "Platform/Keychain/KeychainError.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace kivo::test {
+
+namespace {
+
+/// A keychain in memory that counts how often it is asked, and can be out of reach.
+class CountingKeychain final : public KeychainStorage {
+public:
+    std::optional<QByteArray> read(KeychainKey key, KeychainScope) const override
+    {
+        ask();
+        const auto found = items.find(key);
+        return found == items.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool exists(KeychainKey key, KeychainScope) const override
+    {
+        ask();
+        return items.contains(key);
+    }
+    void add(const QByteArray& data, KeychainKey key) override { items[key] = data; }
+    void update(const QByteArray& data, KeychainKey key) override { items[key] = data; }
+    void delete_(KeychainKey key) override { items.erase(key); }
+
+    std::map<KeychainKey, QByteArray> items;
+    mutable int questions = 0;
+    bool isOutOfReach = false;
+
+private:
+    void ask() const
+    {
+        ++questions;
+        if (isOutOfReach)
+            throw KeychainError(KeychainError::Kind::locked);
+    }
+};
+
+class SilentAnalytics final : public AnalyticsManager {
+public:
+    void sendEvent(const QString& event, std::optional<AnlyticsViewName>, AnalyticsParameters) override
+    {
+        events.push_back(event);
+    }
+    void sendAppeared(AnlyticsViewName) override {}
+    void sendDisappeared(AnlyticsViewName) override {}
+    void sendRequestStart(const RequestName&) override {}
+    void sendRequestResult(const RequestName&, const HttpResponse&) override {}
+    void sendRequestResult(const RequestName&, const TransportError&) override {}
+    void sendResponseSuccess(const RequestName&) override {}
+    void sendRequestError(const SDKError&, const RequestName&) override {}
+
+    QStringList events;
+};
+
+class SavedPair : public testing::Test {
+protected:
+    SavedPair()
+    {
+        DefaultCookieStorage writer(keychain);
+        writer.save(QNetworkCookie("X-Sdk-Id-Key", "id"), CookieType::idKey);
+        writer.save(QNetworkCookie("X-Sdk-Refresh-Data", "data"), CookieType::refreshData);
+        keychain->questions = 0;
+    }
+
+    std::shared_ptr<CountingKeychain> keychain = std::make_shared<CountingKeychain>();
+    std::shared_ptr<SilentAnalytics> analytics = std::make_shared<SilentAnalytics>();
+    RefreshCookies cookies{analytics, keychain, std::make_shared<DefaultCookieStorage>(keychain)};
+};
+
+TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
+{
+    EXPECT_TRUE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+    const int questions = keychain->questions;
+    EXPECT_TRUE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+    EXPECT_EQ(keychain->questions, questions);
+    // Every load is still told.
+    EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s, u"STGetGoodRefresh"_s));
+
+    cookies.save({QNetworkCookie("X-Sdk-Refresh-Data", "renewed")});
+    EXPECT_EQ(cookies.load(PayStrategy::auto_).at(1).value(), "renewed");
+}
+
+TEST_F(SavedPair, IsGoneForEveryCopyOnceAnyStorageRemovesIt)
+{
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+    // As the merchant's logout does while a payment is open.
+    DefaultCookieStorage(keychain).removeCookies();
+    EXPECT_FALSE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), IsEmpty());
+}
+
+TEST_F(SavedPair, IsAskedForAgainWhenTheKeychainWasOutOfReach)
+{
+    keychain->isOutOfReach = true;
+    EXPECT_FALSE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), IsEmpty());
+    keychain->isOutOfReach = false;
+    EXPECT_TRUE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+}
+
+} // namespace
+
+} // namespace kivo::test
