@@ -136,6 +136,11 @@ void WebView::didCheckServer(const ServerTrust& trust)
 void WebView::didFinish(const QUrl& url, const QString& title)
 {
     m_timeout.stop();
+    // The engine hands the keyboard to a widget of its own, which a screen reader would announce without a
+    // name.
+    const auto name = title.isEmpty() ? url.host() : title;
+    for (auto* target = focusProxy(); target; target = target->focusProxy())
+        target->setAccessibleName(name);
     Q_EMIT finished(url, title);
 }
 
