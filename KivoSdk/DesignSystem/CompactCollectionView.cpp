@@ -2,6 +2,7 @@
 
 #include "KivoSdk/DesignSystem/Painting.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace kivo {
@@ -16,6 +18,14 @@ namespace kivo {
 namespace {
 /// A drag this long turns the page.
 constexpr int pageTurnDistance = 40;
+
+/// A screen reader announces the view, a stop of the Tab key when it pages, as the list that the arrow keys
+/// move through; a scroll area's own role would tell the listener nothing.
+QAccessibleInterface* makeAccessibleCollection(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<CompactCollectionView*>(object);
+    return view ? new QAccessibleWidget(view, QAccessible::List) : nullptr;
+}
 } // namespace
 
 CompactCollectionView::CompactCollectionView(Scrolling scrolling, int spacing, QMargins insets)
@@ -28,6 +38,8 @@ CompactCollectionView::CompactCollectionView(StackView* row, Scrolling scrolling
     , m_row(row)
     , m_scrolling(scrolling)
 {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(makeAccessibleCollection); });
     m_row->setAccessibleRole(QAccessible::List);
     m_row->box()->setContentsMargins(insets);
     if (scrolling != Scrolling::paging)

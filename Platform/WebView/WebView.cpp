@@ -3,6 +3,7 @@
 #include "Platform/View/PanGesture.h"
 #include "Platform/WebView/WebEngineLoader.h"
 
+#include <QEvent>
 #include <QPointer>
 
 #include <utility>
@@ -78,7 +79,9 @@ void WebView::start(const QUrl& url)
         widget->lower();
         widget->show();
         setFocusProxy(widget);
+        widget->installEventFilter(this);
     }
+    nameFocusTarget(url.host());
     m_page->load(url);
 }
 
@@ -88,6 +91,23 @@ void WebView::watchLoad(const QUrl& url)
         releasePage();
         didFail(url, u"The page did not load in time"_s);
     });
+}
+
+void WebView::nameFocusTarget(const QString& name)
+{
+    m_pageName = name;
+    // The engine hands the keyboard to a widget of its own, which a screen reader would announce without a
+    // name.
+    for (auto* target = focusProxy(); target; target = target->focusProxy())
+        target->setAccessibleName(name);
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The engine makes the widget that takes the keyboard only once the page is on its way.
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+        nameFocusTarget(m_pageName);
+    return View::eventFilter(watched, event);
 }
 
 void WebView::releasePage()
@@ -136,6 +156,7 @@ void WebView::didCheckServer(const ServerTrust& trust)
 void WebView::didFinish(const QUrl& url, const QString& title)
 {
     m_timeout.stop();
+    nameFocusTarget(title.isEmpty() ? url.host() : title);
     Q_EMIT finished(url, title);
 }
 

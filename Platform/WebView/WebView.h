@@ -51,6 +51,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool mayOpen(const QUrl& url, WebFrame frame, WebRequest request) override;
@@ -62,12 +63,15 @@ private:
     void start(const QUrl& url);
     void watchLoad(const QUrl& url);
     void releasePage();
+    /// Until a page has its title, it is named by its host.
+    void nameFocusTarget(const QString& name);
     bool isLoading() const { return m_timeout.isActive(); }
 
     QByteArrayList m_trustAnchors;
     ServerTrustObserver m_trustObserver;
     NavigationHandler m_navigationHandler;
     WebPage* m_page = nullptr;
+    QString m_pageName;
     Timer m_timeout;
 };
 

@@ -4,6 +4,9 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
 
+#include <QAccessible>
+#include <QApplication>
+
 using namespace std::chrono_literals;
 
 void kivo::PrintTo(KivoState state, std::ostream* stream)
@@ -13,16 +16,67 @@ void kivo::PrintTo(KivoState state, std::ostream* stream)
 
 namespace kivo::test {
 
+namespace {
+
+/// A screen reader announces a control by its role; a generic one tells the listener nothing.
+const std::set<QAccessible::Role> controlRoles = {
+    QAccessible::Button,  QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::EditableText,
+    QAccessible::Link,    QAccessible::ComboBox, QAccessible::Slider,      QAccessible::SpinBox,
+    QAccessible::PageTab, QAccessible::ListItem, QAccessible::List,
+};
+
+/// The engine's own widget, which takes the keyboard for a web page. The page's fields and buttons are
+/// announced from the engine's tree, as the customer finds them, so the widget itself needs only a name.
+bool isWebPage(const QWidget* widget)
+{
+    const auto* owner = widget->parentWidget();
+    return owner && owner->focusProxy() == widget && owner->inherits("QWebEngineView");
+}
+
+/// Each control that the Tab key can reach in the windows on the screen, which is unnamed or has no proper
+/// role.
+std::set<std::string> unannouncedControls()
+{
+    std::set<std::string> faults;
+    for (auto* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (auto* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window) || (widget->focusPolicy() & Qt::TabFocus) == 0
+                || widget->focusProxy())
+                continue;
+            const auto* accessible = QAccessible::queryAccessibleInterface(widget);
+            const auto name = accessible->text(QAccessible::Name).simplified();
+            if (name.isEmpty() || (!controlRoles.contains(accessible->role()) && !isWebPage(widget))) {
+                faults.insert(QString("%1 “%2” of role %3")
+                                  .arg(widget->metaObject()->className(), name)
+                                  .arg(accessible->role())
+                                  .toStdString());
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
 PaymentTest::PaymentTest()
     : World(HostApp::returnUrl.toString())
 {
     Clock::instance().setAnimationScale(0);
+    // The customer looks at each screen before acting on it, so every screen that a test reaches is checked
+    // at rest.
+    customer.setNarrator([this](const QString& sentence) {
+        for (const auto& fault : unannouncedControls())
+            m_unannouncedControls.insert(fault + ", before the customer " + sentence.toStdString());
+    });
 }
 
 PaymentTest::~PaymentTest()
 {
     if (!allowsViolations)
         EXPECT_THAT(bank.violations(), IsEmpty());
+    EXPECT_THAT(m_unannouncedControls, IsEmpty()) << "Controls that a screen reader cannot announce";
 }
 
 void PaymentTest::waitForHeldRequest()

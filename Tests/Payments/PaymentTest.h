@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace kivo {
 
@@ -22,7 +24,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A whole payment: started through the facade, worked with real input, and checked in the bank's ledger.
-/// Animations take no time. The test fails if the bank saw a request that a correct client never sends.
+/// Animations take no time. The test fails if the bank saw a request that a correct client never sends, or
+/// if a screen had a control that the Tab key reaches and a screen reader cannot announce by name and role.
 class PaymentTest : public testing::Test, public sandbox::World {
 protected:
     PaymentTest();
@@ -37,6 +40,9 @@ protected:
 
     /// For a test that provokes such requests on purpose.
     bool allowsViolations = false;
+
+private:
+    std::set<std::string> m_unannouncedControls;
 };
 
 } // namespace kivo::test

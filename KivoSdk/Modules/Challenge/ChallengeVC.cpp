@@ -3,10 +3,20 @@
 #include "KivoSdk/DesignSystem/DefaultButton.h"
 #include "KivoSdk/DesignSystem/Label.h"
 #include "KivoSdk/Modules/Challenge/InfoAlertView.h"
+#include "KivoSdk/Resources/L10n.h"
 #include "Platform/View/Placement.h"
 #include "Platform/View/StackView.h"
 
 namespace kivo {
+
+namespace {
+
+QString titleOr(const std::optional<QString>& title, const QString& standard)
+{
+    return title && !title->trimmed().isEmpty() ? *title : standard;
+}
+
+} // namespace
 
 ChallengeVC::ChallengeVC(std::shared_ptr<ChallengePresenter> presenter,
                          std::shared_ptr<AnalyticsManager> analytics)
@@ -21,12 +31,13 @@ void ChallengeVC::viewDidLoad()
 
     const auto form = m_presenter->form();
     auto* infoStack = makeInfoStack(form);
-    auto* nextButton =
-        new DefaultButton(DefaultButtonAppearance::full, form.buttonConfirmText.value_or(QString()),
-                          [this] { m_presenter->confirmTapped(); });
-    auto* backButton =
-        new DefaultButton(DefaultButtonAppearance::info, form.buttonDeclineText.value_or(QString()),
-                          [this] { m_presenter->declineTapped(); });
+    // A button that the bank left without a title still says what it does, to the eye and to a screen reader.
+    auto* nextButton = new DefaultButton(DefaultButtonAppearance::full,
+                                         titleOr(form.buttonConfirmText, L10n::Otp::nextButtonTitle()),
+                                         [this] { m_presenter->confirmTapped(); });
+    auto* backButton = new DefaultButton(DefaultButtonAppearance::info,
+                                         titleOr(form.buttonDeclineText, L10n::Common::cancelPayTitle()),
+                                         [this] { m_presenter->declineTapped(); });
 
     place(infoStack, view()).top().sides(16);
     place(nextButton, view()).below(infoStack, 4).sides(16).height(DefaultButton::standardHeight);

@@ -86,6 +86,9 @@ void OtpPresenter::startCountdown()
 {
     m_timerManager.start();
     setState(OtpViewState::waiting);
+    // The link tells the wait from its start; before the first second has passed it would be blank and
+    // nameless.
+    countdownDidTick(m_timerManager.maxSec);
 }
 
 void OtpPresenter::countdownDidTick(int secondsLeft)
