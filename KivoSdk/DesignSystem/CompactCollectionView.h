@@ -23,7 +23,6 @@ public:
     /// The cells before are deleted later, so one of them may be the caller.
     void setCells(const std::vector<QWidget*>& cells);
 
-    int currentPage() const { return m_currentPage; }
     void scrollToPage(int page);
 
 Q_SIGNALS:

@@ -2,20 +2,12 @@
 
 #include "KivoSdk/DesignSystem/Painting.h"
 
-#include <utility>
-
 namespace kivo {
 
 PanelView::PanelView(ColorAsset color, double cornerRadius)
     : m_color(color)
     , m_cornerRadius(cornerRadius)
 {
-}
-
-void PanelView::setColor(ColorAsset color)
-{
-    if (std::exchange(m_color, color) != color)
-        update();
 }
 
 void PanelView::setBorder(ColorAsset color, double width)

@@ -12,7 +12,6 @@ class PanelView : public View {
 public:
     explicit PanelView(ColorAsset color = Asset::Palette::clear, double cornerRadius = 0);
 
-    void setColor(ColorAsset color);
     void setBorder(ColorAsset color, double width);
 
 protected:

@@ -48,15 +48,6 @@ void ViewController::addChild(ViewController* child)
         child->endAppearance();
 }
 
-void ViewController::removeFromParent()
-{
-    beginDisappearance();
-    if (m_view)
-        m_view->hide();
-    endDisappearance();
-    setParent(nullptr);
-}
-
 void ViewController::beginAppearance()
 {
     if (view() && !isOnScreen())

@@ -30,9 +30,6 @@ public:
     /// Placing the child's view is up to the caller.
     void addChild(ViewController* child);
 
-    /// Lets the controller disappear, hides its view, and hands its ownership to the caller.
-    void removeFromParent();
-
     /// A container calls these around the transition that shows or hides the view. A call that does not fit
     /// the present phase is ignored, so every callback runs once per appearance.
     void beginAppearance();

@@ -11,7 +11,7 @@ namespace kivo::sandbox {
 std::string minimalDeviceReport(const std::string& signingKey = agreed::fingerprintSigningKey);
 
 /// Why the bank would refuse the report: its form, one of its keys or its "LocationHash".
-std::optional<std::string> deviceReportDefect(const std::string& report,
+std::optional<std::string> deviceReportDefect(const std::string& text,
                                               const std::string& signingKey = agreed::fingerprintSigningKey);
 
 } // namespace kivo::sandbox

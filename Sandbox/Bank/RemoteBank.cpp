@@ -40,6 +40,8 @@ RemoteBank::RemoteBank(const std::filesystem::path& settingsFile)
     const auto settings = Json::parse(std::ifstream(settingsFile), nullptr, false);
     if (!settings.contains("sandboxControl"))
         throw std::runtime_error(settingsFile.string() + " was not written by a sandbox bank");
+    // The client cannot be moved, so its holder is built in place: make_unique cannot build an aggregate so.
+    // NOLINTNEXTLINE(modernize-make-unique)
     m_private.reset(new Private{HttpsClient(settings["sandboxControl"], settings.at("trustAnchors").at(0))});
 }
 

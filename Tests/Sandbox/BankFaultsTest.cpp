@@ -1,6 +1,5 @@
 #include "Tests/Sandbox/BankFixture.h"
-
-#include <QTest>
+#include "Tests/Support/Awaiting.h"
 
 #include <future>
 
@@ -50,7 +49,7 @@ TEST_F(BankFaults, HeldRequestIsInTheLedgerAndGoesOnWhenReleased)
     signIn();
     bank.inject(Endpoint::payOnline, Fault::hang());
     auto answer = std::async(std::launch::async, [&] { return pay(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bank.heldRequests() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return bank.heldRequests() == 1; }));
     EXPECT_THAT(bank.gatewaySteps(),
                 ElementsAre(Endpoint::sessionId, Endpoint::sdkAuth, Endpoint::payOnline));
     EXPECT_FALSE(bank.isPaid(order));
@@ -67,7 +66,7 @@ TEST(BankStop, WaitsNeitherForIdleClientsNorForHeldRequests)
     ASSERT_TRUE(idle.send(lookUp));
     bank->inject(Endpoint::addressLookup, Fault::hang());
     auto answer = std::async(std::launch::async, [&] { return held.send(lookUp); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bank->heldRequests() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return bank->heldRequests() == 1; }));
 
     // Neither would ever end by itself.
     bank.reset();

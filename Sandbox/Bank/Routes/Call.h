@@ -19,7 +19,7 @@ struct BodyKey {
 };
 
 /// Refuses an object with a missing, mistyped or unknown key.
-void requireKeys(const Json& object, std::initializer_list<BodyKey> keys);
+void requireKeys(const Json& value, std::initializer_list<BodyKey> keys);
 
 /// One request on its way through a handler, with the checks that handlers share. Each check throws a
 /// `Refusal`. A handler reads the body first; the later checks then cover the keys that they know.
