@@ -1,6 +1,7 @@
 #include "Platform/Keychain/SecretItems.h"
 
-#include "Platform/Keychain/KeychainError.h"
+#include "Platform/Keychain/GLibCalls.h"
+#include "Platform/Keychain/SecretConnection.h"
 
 #include <libsecret/secret.h>
 
@@ -14,84 +15,41 @@ namespace {
 
 using Kind = KeychainError::Kind;
 
-template<auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-template<typename T, auto release = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<release>>;
-
 using OwnedValue = Owned<SecretValue, secret_value_unref>;
-
-/// Calls a libsecret function whose last two parameters are a cancellable and an error, and throws that
-/// error.
-template<typename Function, typename... Arguments>
-auto checked(Function function, Arguments... arguments)
-{
-    GError* error = nullptr;
-    const auto result = function(arguments..., nullptr, &error);
-    if (const Owned<GError, g_error_free> failure{error})
-        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
-    return result;
-}
 
 OwnedValue secretValue(const QByteArray& secret)
 {
     return OwnedValue(secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
 }
 
-/// Keeps the bus's notifications for our objects out of the host's event loop, which runs on another thread.
-class PrivateContext final {
-public:
-    PrivateContext() { g_main_context_push_thread_default(m_context.get()); }
-
-    ~PrivateContext()
-    {
-        while (g_main_context_iteration(m_context.get(), /*may_block=*/false)) {
-        }
-        g_main_context_pop_thread_default(m_context.get());
-    }
-
-private:
-    Owned<GMainContext, g_main_context_unref> m_context{g_main_context_new()};
-};
-
 } // namespace
 
 struct SecretItems::Search {
-    PrivateContext context;
     Owned<GHashTable, g_hash_table_unref> attributes{
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
-    Owned<SecretService> service;
     Owned<SecretCollection> keyring;
     std::vector<Owned<SecretItem>> items;
 };
 
-SecretItems::SecretItems(const Attributes& attributes)
+SecretItems::SecretItems(const SecretConnection& connection, const Attributes& attributes)
     : m_search(std::make_unique<Search>())
 {
     auto& search = *m_search;
     for (const auto& [name, value] : attributes)
         g_hash_table_insert(search.attributes.get(), g_strdup(name.c_str()), g_strdup(value.c_str()));
 
-    // A proxy of our own for each call, so that a keyring that was restarted meanwhile is found again.
-    search.service.reset(
-        checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE));
+    auto* service = connection.service();
 
-    // By default GLib ends the process when the session bus goes away.
-    g_dbus_connection_set_exit_on_close(g_dbus_proxy_get_connection(G_DBUS_PROXY(search.service.get())),
-                                        false);
-
-    search.keyring.reset(checked(secret_collection_for_alias_sync, search.service.get(),
-                                 SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE));
+    // Looked up for every call, so that its locked state is the present one.
+    search.keyring.reset(checked(secret_collection_for_alias_sync, service, SECRET_COLLECTION_DEFAULT,
+                                 SECRET_COLLECTION_NONE));
     if (!search.keyring)
         throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
     if (secret_collection_get_locked(search.keyring.get()))
         throw KeychainError(Kind::locked);
 
-    const Owned<GList, g_list_free> found(checked(secret_service_search_sync, search.service.get(), nullptr,
-                                                  search.attributes.get(), SECRET_SEARCH_ALL));
+    const Owned<GList, g_list_free> found(
+        checked(secret_service_search_sync, service, nullptr, search.attributes.get(), SECRET_SEARCH_ALL));
     for (const auto* link = found.get(); link; link = link->next)
         search.items.emplace_back(static_cast<SecretItem*>(link->data));
 
