@@ -2,6 +2,8 @@
 
 #include "Platform/Keychain/GLibCalls.h"
 
+#include <QByteArray>
+
 #include <libsecret/secret.h>
 
 #include <string>
@@ -15,7 +17,7 @@ struct Shared {
     /// Where the bus's notifications for our objects wait between calls, out of the event loop of whichever
     /// thread happens to call.
     Owned<GMainContext, g_main_context_unref> context{g_main_context_new()};
-    /// The session bus's address when it was connected.
+    /// The session bus's address as the environment gave it when it was connected.
     std::string address;
     Owned<SecretService> service;
     /// The unique bus name of the service's process when it was connected, empty when none had the name.
@@ -62,15 +64,15 @@ SecretConnection::~SecretConnection()
 SecretService* SecretConnection::service() const
 {
     auto& state = shared();
-    // Read for every call, because the process may have been given another session bus meanwhile.
-    const Owned<gchar, g_free> address(checked(g_dbus_address_get_for_bus_sync, G_BUS_TYPE_SESSION));
-    if (state.service && state.address == address.get()
-        && !g_dbus_connection_is_closed(busOf(state.service.get())))
+    // Read for every call, because the process may have been given another session bus meanwhile. GLib finds
+    // the bus from it, or from the user's runtime folder when it is not set.
+    const auto address = qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    if (state.service && state.address == address && !g_dbus_connection_is_closed(busOf(state.service.get())))
         return state.service.get();
 
     forget();
-    // Its own proxy, because the shared one lingers on a keyring that has gone. The bus connection is the
-    // process's: the service cannot be given another.
+    // A proxy of our own rather than libsecret's shared one, which would outlive the bus it was made on. The
+    // connection is the process's shared one: this service cannot be given another.
     Owned<SecretService> service(
         checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE));
     // By default GLib ends the process when the session bus goes away.
@@ -78,7 +80,7 @@ SecretService* SecretConnection::service() const
 
     state.owner = ownerOf(G_DBUS_PROXY(service.get()));
     state.service = std::move(service);
-    state.address = address.get();
+    state.address = address;
     return state.service.get();
 }
 
