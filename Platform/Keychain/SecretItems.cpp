@@ -3,9 +3,9 @@
 #include "Platform/Keychain/GLibCalls.h"
 #include "Platform/Keychain/SecretConnection.h"
 
+// The calls that reach items by their paths are the part of libsecret that it marks as subject to change.
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
-
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +22,26 @@ OwnedValue secretValue(const QByteArray& secret)
     return OwnedValue(secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
 }
 
+bool isLocked(SecretService* service, const gchar* keyringPath)
+{
+    const Owned<GVariant, g_variant_unref> reply(
+        checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
+                g_dbus_proxy_get_name(G_DBUS_PROXY(service)), keyringPath, "org.freedesktop.DBus.Properties",
+                "Get", g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
+                G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/-1));
+    const Owned<GVariant, g_variant_unref> value(g_variant_get_child_value(reply.get(), 0));
+    const Owned<GVariant, g_variant_unref> locked(g_variant_get_variant(value.get()));
+    return !g_variant_is_of_type(locked.get(), G_VARIANT_TYPE_BOOLEAN) || g_variant_get_boolean(locked.get());
+}
+
 } // namespace
 
 struct SecretItems::Search {
+    SecretService* service = nullptr;
     Owned<GHashTable, g_hash_table_unref> attributes{
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
-    Owned<SecretCollection> keyring;
-    std::vector<Owned<SecretItem>> items;
+    Owned<gchar, g_free> keyringPath;
+    Owned<gchar*, g_strfreev> itemPaths;
 };
 
 SecretItems::SecretItems(const SecretConnection& connection, const Attributes& attributes)
@@ -37,33 +50,36 @@ SecretItems::SecretItems(const SecretConnection& connection, const Attributes& a
     auto& search = *m_search;
     for (const auto& [name, value] : attributes)
         g_hash_table_insert(search.attributes.get(), g_strdup(name.c_str()), g_strdup(value.c_str()));
+    search.service = connection.service();
 
-    auto* service = connection.service();
-
-    // Looked up for every call, so that its locked state is the present one.
-    search.keyring.reset(checked(secret_collection_for_alias_sync, service, SECRET_COLLECTION_DEFAULT,
-                                 SECRET_COLLECTION_NONE));
-    if (!search.keyring)
+    // Items are reached by their paths rather than by objects of their own, each of which would cost the
+    // service more questions. The default keyring is looked up for every call, so that its locked state is
+    // the present one.
+    search.keyringPath.reset(
+        checked(secret_service_read_alias_dbus_path_sync, search.service, SECRET_COLLECTION_DEFAULT));
+    if (!search.keyringPath)
         throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
-    if (secret_collection_get_locked(search.keyring.get()))
+    if (isLocked(search.service, search.keyringPath.get()))
         throw KeychainError(Kind::locked);
 
-    const Owned<GList, g_list_free> found(
-        checked(secret_service_search_sync, service, nullptr, search.attributes.get(), SECRET_SEARCH_ALL));
-    for (const auto* link = found.get(); link; link = link->next)
-        search.items.emplace_back(static_cast<SecretItem*>(link->data));
-
-    for (const auto& item : search.items) {
-        if (secret_item_get_locked(item.get()))
-            throw KeychainError(Kind::locked);
-    }
+    gchar** unlocked = nullptr;
+    gchar** locked = nullptr;
+    GError* error = nullptr;
+    secret_service_search_for_dbus_paths_sync(search.service, nullptr, search.attributes.get(), nullptr,
+                                              &unlocked, &locked, &error);
+    search.itemPaths.reset(unlocked);
+    const Owned<gchar*, g_strfreev> lockedPaths(locked);
+    if (const Owned<GError, g_error_free> failure{error})
+        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
+    if (lockedPaths && *lockedPaths)
+        throw KeychainError(Kind::locked);
 }
 
 SecretItems::~SecretItems() = default;
 
 bool SecretItems::isEmpty() const
 {
-    return m_search->items.empty();
+    return !m_search->itemPaths || !*m_search->itemPaths;
 }
 
 std::optional<QByteArray> SecretItems::firstSecret() const
@@ -71,9 +87,8 @@ std::optional<QByteArray> SecretItems::firstSecret() const
     if (isEmpty())
         return std::nullopt;
 
-    auto* item = m_search->items.front().get();
-    checked(secret_item_load_secret_sync, item);
-    const OwnedValue value(secret_item_get_secret(item));
+    const OwnedValue value(checked(secret_service_get_secret_for_dbus_path_sync, m_search->service,
+                                   m_search->itemPaths.get()[0]));
     if (!value)
         throw KeychainError(Kind::errorStatus, u"The keyring withholds the secret."_s);
 
@@ -84,21 +99,26 @@ std::optional<QByteArray> SecretItems::firstSecret() const
 
 void SecretItems::create(const QString& label, const QByteArray& secret) const
 {
-    const Owned<SecretItem> created(checked(secret_item_create_sync, m_search->keyring.get(), nullptr,
+    const Owned<SecretCollection> keyring(checked(secret_collection_new_for_dbus_path_sync, m_search->service,
+                                                  m_search->keyringPath.get(), SECRET_COLLECTION_NONE));
+    const Owned<SecretItem> created(checked(secret_item_create_sync, keyring.get(), nullptr,
                                             m_search->attributes.get(), label.toUtf8().constData(),
                                             secretValue(secret).get(), SECRET_ITEM_CREATE_REPLACE));
 }
 
 void SecretItems::setSecrets(const QByteArray& secret) const
 {
-    for (const auto& item : m_search->items)
+    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path) {
+        const Owned<SecretItem> item(
+            checked(secret_item_new_for_dbus_path_sync, m_search->service, *path, SECRET_ITEM_NONE));
         checked(secret_item_set_secret_sync, item.get(), secretValue(secret).get());
+    }
 }
 
 void SecretItems::removeAll() const
 {
-    for (const auto& item : m_search->items)
-        checked(secret_item_delete_sync, item.get());
+    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path)
+        checked(secret_service_delete_item_dbus_path_sync, m_search->service, *path);
 }
 
 } // namespace kivo
