@@ -22,6 +22,15 @@ OwnedValue secretValue(const QByteArray& secret)
     return OwnedValue(secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
 }
 
+Owned<gchar, g_free> defaultKeyringPath(SecretService* service)
+{
+    Owned<gchar, g_free> path(
+        checked(secret_service_read_alias_dbus_path_sync, service, SECRET_COLLECTION_DEFAULT));
+    if (!path)
+        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
+    return path;
+}
+
 bool isLocked(SecretService* service, const gchar* keyringPath)
 {
     const Owned<GVariant, g_variant_unref> reply(
@@ -40,6 +49,7 @@ struct SecretItems::Search {
     SecretService* service = nullptr;
     Owned<GHashTable, g_hash_table_unref> attributes{
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
+    /// Known when nothing was found.
     Owned<gchar, g_free> keyringPath;
     Owned<gchar*, g_strfreev> itemPaths;
 };
@@ -53,15 +63,7 @@ SecretItems::SecretItems(const SecretConnection& connection, const Attributes& a
     search.service = connection.service();
 
     // Items are reached by their paths rather than by objects of their own, each of which would cost the
-    // service more questions. The default keyring is looked up for every call, so that its locked state is
-    // the present one.
-    search.keyringPath.reset(
-        checked(secret_service_read_alias_dbus_path_sync, search.service, SECRET_COLLECTION_DEFAULT));
-    if (!search.keyringPath)
-        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
-    if (isLocked(search.service, search.keyringPath.get()))
-        throw KeychainError(Kind::locked);
-
+    // service more questions.
     gchar** unlocked = nullptr;
     gchar** locked = nullptr;
     GError* error = nullptr;
@@ -73,6 +75,14 @@ SecretItems::SecretItems(const SecretConnection& connection, const Attributes& a
         throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
     if (lockedPaths && *lockedPaths)
         throw KeychainError(Kind::locked);
+
+    // Finding nothing is only an answer when the keyring is open. It is asked each time, because it may have
+    // been locked since.
+    if (isEmpty()) {
+        search.keyringPath = defaultKeyringPath(search.service);
+        if (isLocked(search.service, search.keyringPath.get()))
+            throw KeychainError(Kind::locked);
+    }
 }
 
 SecretItems::~SecretItems() = default;
@@ -99,6 +109,8 @@ std::optional<QByteArray> SecretItems::firstSecret() const
 
 void SecretItems::create(const QString& label, const QByteArray& secret) const
 {
+    if (!m_search->keyringPath)
+        m_search->keyringPath = defaultKeyringPath(m_search->service);
     const Owned<SecretCollection> keyring(checked(secret_collection_new_for_dbus_path_sync, m_search->service,
                                                   m_search->keyringPath.get(), SECRET_COLLECTION_NONE));
     const Owned<SecretItem> created(checked(secret_item_create_sync, keyring.get(), nullptr,
