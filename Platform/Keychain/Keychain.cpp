@@ -1,6 +1,7 @@
 #include "Platform/Keychain/Keychain.h"
 
 #include "Platform/Bundle/Bundle.h"
+#include "Platform/Keychain/SecretConnection.h"
 #include "Platform/Keychain/SecretItems.h"
 
 #include <atomic>
@@ -46,11 +47,13 @@ auto withItems(SecretItems::Attributes wanted, Operation operation)
 
     std::packaged_task call(
         [wanted = std::move(wanted), operation = std::move(operation), isSettled, noAnswer] {
-            const SecretItems items(wanted);
-            // A write that was reported as failed must not happen once the keyring wakes up.
-            if (*isSettled)
-                throw noAnswer;
-            return operation(items);
+            return SecretConnection::use([&](const SecretConnection& connection) {
+                const SecretItems items(connection, wanted);
+                // A write that was reported as failed must not happen once the keyring wakes up.
+                if (*isSettled)
+                    throw noAnswer;
+                return operation(items);
+            });
         });
     auto result = call.get_future();
 

@@ -22,7 +22,7 @@ struct KeychainQuery {
 ///
 /// Every operation throws `KeychainError` and returns within `timeLimit`. While a call that ran out of time
 /// is still unanswered, the others fail at once. Make the object on the GUI thread; a copy may then be used
-/// on any thread.
+/// on any thread. Calls take turns on one connection to the keyring, which the process keeps.
 class Keychain final {
 public:
     static constexpr std::chrono::milliseconds timeLimit{1500};

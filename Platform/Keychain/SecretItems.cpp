@@ -1,10 +1,11 @@
 #include "Platform/Keychain/SecretItems.h"
 
-#include "Platform/Keychain/KeychainError.h"
+#include "Platform/Keychain/GLibCalls.h"
+#include "Platform/Keychain/SecretConnection.h"
 
+// The calls that reach items by their paths are the part of libsecret that it marks as subject to change.
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
-
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -14,89 +15,72 @@ namespace {
 
 using Kind = KeychainError::Kind;
 
-template<auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-template<typename T, auto release = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<release>>;
-
 using OwnedValue = Owned<SecretValue, secret_value_unref>;
-
-/// Calls a libsecret function whose last two parameters are a cancellable and an error, and throws that
-/// error.
-template<typename Function, typename... Arguments>
-auto checked(Function function, Arguments... arguments)
-{
-    GError* error = nullptr;
-    const auto result = function(arguments..., nullptr, &error);
-    if (const Owned<GError, g_error_free> failure{error})
-        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
-    return result;
-}
 
 OwnedValue secretValue(const QByteArray& secret)
 {
     return OwnedValue(secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
 }
 
-/// Keeps the bus's notifications for our objects out of the host's event loop, which runs on another thread.
-class PrivateContext final {
-public:
-    PrivateContext() { g_main_context_push_thread_default(m_context.get()); }
+Owned<gchar, g_free> defaultKeyringPath(SecretService* service)
+{
+    Owned<gchar, g_free> path(
+        checked(secret_service_read_alias_dbus_path_sync, service, SECRET_COLLECTION_DEFAULT));
+    if (!path)
+        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
+    return path;
+}
 
-    ~PrivateContext()
-    {
-        while (g_main_context_iteration(m_context.get(), /*may_block=*/false)) {
-        }
-        g_main_context_pop_thread_default(m_context.get());
-    }
-
-private:
-    Owned<GMainContext, g_main_context_unref> m_context{g_main_context_new()};
-};
+bool isLocked(SecretService* service, const gchar* keyringPath)
+{
+    const Owned<GVariant, g_variant_unref> reply(
+        checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
+                g_dbus_proxy_get_name(G_DBUS_PROXY(service)), keyringPath, "org.freedesktop.DBus.Properties",
+                "Get", g_variant_new("(ss)", "org.freedesktop.Secret.Collection", "Locked"),
+                G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/-1));
+    const Owned<GVariant, g_variant_unref> value(g_variant_get_child_value(reply.get(), 0));
+    const Owned<GVariant, g_variant_unref> locked(g_variant_get_variant(value.get()));
+    return !g_variant_is_of_type(locked.get(), G_VARIANT_TYPE_BOOLEAN) || g_variant_get_boolean(locked.get());
+}
 
 } // namespace
 
 struct SecretItems::Search {
-    PrivateContext context;
+    SecretService* service = nullptr;
     Owned<GHashTable, g_hash_table_unref> attributes{
         g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
-    Owned<SecretService> service;
-    Owned<SecretCollection> keyring;
-    std::vector<Owned<SecretItem>> items;
+    /// Known when nothing was found.
+    Owned<gchar, g_free> keyringPath;
+    Owned<gchar*, g_strfreev> itemPaths;
 };
 
-SecretItems::SecretItems(const Attributes& attributes)
+SecretItems::SecretItems(const SecretConnection& connection, const Attributes& attributes)
     : m_search(std::make_unique<Search>())
 {
     auto& search = *m_search;
     for (const auto& [name, value] : attributes)
         g_hash_table_insert(search.attributes.get(), g_strdup(name.c_str()), g_strdup(value.c_str()));
+    search.service = connection.service();
 
-    // A proxy of our own for each call, so that a keyring that was restarted meanwhile is found again.
-    search.service.reset(
-        checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE));
-
-    // By default GLib ends the process when the session bus goes away.
-    g_dbus_connection_set_exit_on_close(g_dbus_proxy_get_connection(G_DBUS_PROXY(search.service.get())),
-                                        false);
-
-    search.keyring.reset(checked(secret_collection_for_alias_sync, search.service.get(),
-                                 SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE));
-    if (!search.keyring)
-        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
-    if (secret_collection_get_locked(search.keyring.get()))
+    // Items are reached by their paths rather than by objects of their own, each of which would cost the
+    // service more questions.
+    gchar** unlocked = nullptr;
+    gchar** locked = nullptr;
+    GError* error = nullptr;
+    secret_service_search_for_dbus_paths_sync(search.service, nullptr, search.attributes.get(), nullptr,
+                                              &unlocked, &locked, &error);
+    search.itemPaths.reset(unlocked);
+    const Owned<gchar*, g_strfreev> lockedPaths(locked);
+    if (const Owned<GError, g_error_free> failure{error})
+        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
+    if (lockedPaths && *lockedPaths)
         throw KeychainError(Kind::locked);
 
-    const Owned<GList, g_list_free> found(checked(secret_service_search_sync, search.service.get(), nullptr,
-                                                  search.attributes.get(), SECRET_SEARCH_ALL));
-    for (const auto* link = found.get(); link; link = link->next)
-        search.items.emplace_back(static_cast<SecretItem*>(link->data));
-
-    for (const auto& item : search.items) {
-        if (secret_item_get_locked(item.get()))
+    // Finding nothing is only an answer when the keyring is open. It is asked each time, because it may have
+    // been locked since.
+    if (isEmpty()) {
+        search.keyringPath = defaultKeyringPath(search.service);
+        if (isLocked(search.service, search.keyringPath.get()))
             throw KeychainError(Kind::locked);
     }
 }
@@ -105,7 +89,7 @@ SecretItems::~SecretItems() = default;
 
 bool SecretItems::isEmpty() const
 {
-    return m_search->items.empty();
+    return !m_search->itemPaths || !*m_search->itemPaths;
 }
 
 std::optional<QByteArray> SecretItems::firstSecret() const
@@ -113,9 +97,8 @@ std::optional<QByteArray> SecretItems::firstSecret() const
     if (isEmpty())
         return std::nullopt;
 
-    auto* item = m_search->items.front().get();
-    checked(secret_item_load_secret_sync, item);
-    const OwnedValue value(secret_item_get_secret(item));
+    const OwnedValue value(checked(secret_service_get_secret_for_dbus_path_sync, m_search->service,
+                                   m_search->itemPaths.get()[0]));
     if (!value)
         throw KeychainError(Kind::errorStatus, u"The keyring withholds the secret."_s);
 
@@ -126,21 +109,28 @@ std::optional<QByteArray> SecretItems::firstSecret() const
 
 void SecretItems::create(const QString& label, const QByteArray& secret) const
 {
-    const Owned<SecretItem> created(checked(secret_item_create_sync, m_search->keyring.get(), nullptr,
+    if (!m_search->keyringPath)
+        m_search->keyringPath = defaultKeyringPath(m_search->service);
+    const Owned<SecretCollection> keyring(checked(secret_collection_new_for_dbus_path_sync, m_search->service,
+                                                  m_search->keyringPath.get(), SECRET_COLLECTION_NONE));
+    const Owned<SecretItem> created(checked(secret_item_create_sync, keyring.get(), nullptr,
                                             m_search->attributes.get(), label.toUtf8().constData(),
                                             secretValue(secret).get(), SECRET_ITEM_CREATE_REPLACE));
 }
 
 void SecretItems::setSecrets(const QByteArray& secret) const
 {
-    for (const auto& item : m_search->items)
+    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path) {
+        const Owned<SecretItem> item(
+            checked(secret_item_new_for_dbus_path_sync, m_search->service, *path, SECRET_ITEM_NONE));
         checked(secret_item_set_secret_sync, item.get(), secretValue(secret).get());
+    }
 }
 
 void SecretItems::removeAll() const
 {
-    for (const auto& item : m_search->items)
-        checked(secret_item_delete_sync, item.get());
+    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path)
+        checked(secret_service_delete_item_dbus_path_sync, m_search->service, *path);
 }
 
 } // namespace kivo

@@ -10,14 +10,16 @@
 
 namespace kivo {
 
-/// The Secret Service's items that have given attributes: the keychain's one door to libsecret. Everything
-/// here blocks for as long as the service takes, and throws `KeychainError`.
+class SecretConnection;
+
+/// The Secret Service's items that have given attributes. Everything here blocks for as long as the service
+/// takes, and throws `KeychainError`.
 class SecretItems final {
 public:
     using Attributes = std::map<std::string, std::string>;
 
-    /// Connects and searches. A locked keyring is an error, because it may hide what it holds.
-    explicit SecretItems(const Attributes&);
+    /// Searches. A locked keyring is an error, because it may hide what it holds.
+    SecretItems(const SecretConnection&, const Attributes&);
     ~SecretItems();
     Q_DISABLE_COPY_MOVE(SecretItems)
 

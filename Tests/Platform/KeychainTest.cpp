@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +94,43 @@ TEST(Keychain, LockedIsNotMistakenForMissing)
 
     keyring.restart();
     EXPECT_EQ(keychain.read(item), "secret");
+}
+
+TEST(Keychain, FindsARestartedKeyringAgain)
+{
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    keychain.add(item, "first");
+
+    keyring.restart();
+    EXPECT_EQ(keychain.read(item), "first");
+    keyring.restart();
+    keychain.update(item, "second");
+    keyring.restart();
+    EXPECT_EQ(keychain.read(item), "second");
+    keyring.restart();
+    keychain.remove(item);
+    keyring.restart();
+    EXPECT_FALSE(keychain.exists(item));
+}
+
+TEST(Keychain, ServesSeveralThreadsAtOnce)
+{
+    const sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    keychain.add(item, "secret");
+
+    std::vector<std::future<int>> readers;
+    for (int thread = 0; thread < 4; ++thread) {
+        readers.push_back(std::async(std::launch::async, [keychain] {
+            int found = 0;
+            for (int round = 0; round < 20; ++round)
+                found += keychain.read(item) == "secret";
+            return found;
+        }));
+    }
+    for (auto& reader : readers)
+        EXPECT_EQ(reader.get(), 20);
 }
 
 TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
