@@ -148,7 +148,9 @@ protected:
         if (m_isInjecting)
             return;
         m_actionMarks.push_back(bank.requests().size());
-        if (campaign::strikesRequest(m_injection) || m_isOutOfScript || m_actions++ != m_place)
+        // The places are the actions on the SDK's screens, from the first after the accepted pay call.
+        if (campaign::strikesRequest(m_injection) || m_isOutOfScript || !shop.isWaitingForAnswer()
+            || m_actions++ != m_place)
             return;
 
         m_isInjecting = true;
@@ -331,9 +333,15 @@ TEST_P(FaultCampaign, Survives)
 
 /// The places of each story: its clean run's requests to the gateway and actions of the customer.
 const campaign::Row rows[] = {
-    {u"card"_s, 12, 6},        {u"code"_s, 12, 8},           {u"review"_s, 14, 9},
-    {u"bound-card"_s, 10, 4},  {u"three-d-secure"_s, 10, 6}, {u"time-out"_s, 12, 6},
-    {u"instalments"_s, 14, 8}, {u"phone"_s, 12, 8},          {u"payment-account-review"_s, 14, 9},
+    {u"card"_s, 6, 3},
+    {u"code"_s, 8, 6},
+    {u"review"_s, 9, 7},
+    {u"bound-card"_s, 3, 1},
+    {u"three-d-secure"_s, 3, 4},
+    {u"time-out"_s, 6, 3},
+    {u"instalments"_s, 6, 5},
+    {u"phone"_s, 6, 7},
+    {u"payment-account-review"_s, 7, 8},
 };
 
 std::vector<Case> cases()
