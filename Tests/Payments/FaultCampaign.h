@@ -38,6 +38,12 @@ struct Row {
     QString scenario;
     int requests;
     int actions;
+    /// The story of the next payment once the customer has clicked `nextOnceClicked` in the first, for a
+    /// story that cannot be told twice in a process.
+    QString next = {};
+    QString nextOnceClicked = {};
+    /// Whether the story's own next payment sets the scene again.
+    bool preparesAgain = true;
 };
 
 /// The stories of the demo, and a payment account after a fraud review.
