@@ -21,23 +21,23 @@ kivo_add_precompiled_header(KivoPrecompiled)
 # kivo_add_component(<name> [LINKS <targets>...] [SOURCES <files>...])
 # One folder of the project as a static library. Subfolders add their files with target_sources().
 function(kivo_add_component name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;SOURCES;ENVIRONMENT")
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC KivoBase ${arg_LINKS})
     target_precompile_headers(${name} REUSE_FROM KivoPrecompiled)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
 endfunction()
 
-# kivo_add_tests(<name> [LINKS <targets>...] SOURCES <files>...)
+# kivo_add_tests(<name> [LINKS <targets>...] SOURCES <files>... [ENVIRONMENT <variable=value>...])
 # A test program. CTest runs each of its tests in a process of its own, because the SDK has state that
 # lasts as long as the process.
 function(kivo_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;SOURCES;ENVIRONMENT")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE KivoTestSupport ${arg_LINKS})
     target_precompile_headers(${name} REUSE_FROM KivoTestPrecompiled)
     add_dependencies(${name} KivoSdkResourcesBundle KivoWebEngine)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 180 LABELS ${name})
+        PROPERTIES TIMEOUT 180 LABELS ${name} ENVIRONMENT "${arg_ENVIRONMENT}")
 endfunction()

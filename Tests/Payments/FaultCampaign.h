@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Sandbox/Bank/Bank.h"
+#include "Sandbox/Demo/Scenario.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+/// The pieces of the fault campaign that are not the test itself: what is injected, where, and what must
+/// stay secret.
+namespace kivo::test::campaign {
+
+enum class Injection {
+    // At a request to the gateway
+    dropBeforeWork,
+    dropAfterWork,
+    hang,
+    badGateway,
+    cutShort,
+    gatewayError,
+    // At an action of the customer
+    doubleClick,
+    swipe,
+    hostWindowDestroyed,
+    secondPayCall,
+};
+
+/// Whether the injection strikes a request rather than a screen.
+bool strikesRequest(Injection injection);
+sandbox::Fault faultOf(Injection injection);
+const char* nameOf(Injection injection);
+
+/// A story of the demo, or one that only the campaign tells, with how many gateway requests and customer
+/// actions its clean run has. Each of them is a place to strike.
+struct Row {
+    QString scenario;
+    int requests;
+    int actions;
+    /// The story of the next payment once the customer has clicked `nextOnceClicked` in the first, for a
+    /// story that cannot be told twice in a process.
+    QString next = {};
+    QString nextOnceClicked = {};
+    /// Whether the story's own next payment sets the scene again.
+    bool preparesAgain = true;
+};
+
+/// The stories of the demo, and a payment account after a fraud review.
+const sandbox::Scenario& scenarioNamed(const QString& name);
+
+/// A payment ends in at most one charge whatever strikes: these are the requests that may take money.
+bool isPaying(sandbox::Endpoint endpoint);
+
+/// Analytics may name the session; a log or a file may not.
+enum class Sessions { areSecret, arePublic };
+
+/// The values that the bank handed out or took in as keys, cookies, tokens, sessions or codes.
+std::vector<std::string> secretsOf(const std::vector<sandbox::ReceivedRequest>& requests, Sessions sessions);
+
+/// The secret, if `text` holds it. A code of digits counts only as a number of its own.
+bool contains(const std::string& text, const std::string& secret);
+
+/// Every file under the user's home, each read whole.
+std::vector<std::pair<QString, std::string>> filesInHome();
+
+/// Whether a sample runs this case: all of them, unless the environment asks for one in
+/// KIVO_FAULT_SAMPLE, chosen by KIVO_FAULT_SEED.
+bool isSampled(const std::string& caseName);
+
+} // namespace kivo::test::campaign

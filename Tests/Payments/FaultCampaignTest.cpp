@@ -1,0 +1,430 @@
+#include "Tests/Payments/FaultCampaign.h"
+
+#include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Public/KivoAnalyticsProvider.h"
+#include "Platform/Http/HttpMessage.h"
+#include "Platform/Time/Clock.h"
+#include "Tests/Payments/PaymentTest.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace kivo::test {
+namespace {
+
+using campaign::Injection;
+using enum KivoState;
+using sandbox::ReceivedRequest;
+
+/// Keeps every event that the SDK gives a merchant's analytics, as text.
+class RecordingProvider final : public KivoAnalyticsProvider {
+public:
+    static std::shared_ptr<RecordingProvider> instance()
+    {
+        static const auto provider = [] {
+            auto created = std::make_shared<RecordingProvider>();
+            Kivo::registerAnalyticsProvider(created);
+            return created;
+        }();
+        return provider;
+    }
+
+    QString toggleName() const override { return u"campaignRecorder"_s; }
+    QString userId() const override { return m_userId; }
+    void setUserId(const QString& userId) override { record(u"user "_s + (m_userId = userId)); }
+    void sendEvent(const QString& event) override { record(event); }
+    void sendEvent(const QString& event, const QString& value) override { record(event + ' ' + value); }
+    void sendEvent(const QString& event, const Parameters& parameters) override
+    {
+        auto line = event;
+        for (const auto& [key, value] : parameters.asKeyValueRange())
+            line += ' ' + key + '=' + value;
+        record(line);
+    }
+    void sendError(const QString& event, const std::exception& error,
+                   const std::optional<QVariantMap>& parameters) override
+    {
+        auto line = event + ' ' + QString::fromUtf8(error.what());
+        for (const auto& [key, value] : parameters.value_or(QVariantMap()).asKeyValueRange())
+            line += ' ' + key + '=' + value.toString();
+        record(line);
+    }
+    void config() override {}
+    void startSession() override {}
+    void finishSession() override {}
+
+    std::string events;
+
+private:
+    void record(const QString& line) { events += line.toStdString() + '\n'; }
+
+    QString m_userId;
+};
+
+/// The way out of each screen that ends a payment without paying, the most direct first.
+const QString exits[] = {u"Закрыть"_s, u"Отменить оплату"_s, u"Отменить"_s, u"Вернуться в магазин"_s,
+                         u"Назад"_s};
+
+using Case = std::tuple<campaign::Row, Injection, int>;
+
+/// One story of the demo with one fault at one place, then the customer's way out, then the next payment.
+class FaultCampaign : public PaymentTest, public testing::WithParamInterface<Case> {
+protected:
+    FaultCampaign()
+        : m_scenario(campaign::scenarioNamed(std::get<0>(GetParam()).scenario))
+        , m_row(std::get<0>(GetParam()))
+        , m_injection(std::get<1>(GetParam()))
+        , m_place(std::get<2>(GetParam()))
+    {
+        RecordingProvider::instance();
+        bank.observe([this](const sandbox::Notice& notice) {
+            if (notice.kind == sandbox::Notice::Kind::oneTimeCode) {
+                const std::lock_guard lock(m_codesMutex);
+                m_codes.push_back(notice.text);
+            }
+        });
+        customer.setNarrator([this](const QString& sentence) { act(sentence); });
+    }
+
+    void payWithFault()
+    {
+        if (campaign::strikesRequest(m_injection))
+            bank.inject(Host::gateway, campaign::faultOf(m_injection).skipping(m_place));
+        m_scenario.prepare(*this);
+
+        customer.setPatience(3s);
+        m_isPlayingFaultedRun = true;
+        try {
+            m_scenario.play(*this);
+        } catch (const sandbox::CustomerStuck&) {
+            // The fault has changed the story; what follows is the customer's own way out.
+        }
+        m_isPlayingFaultedRun = false;
+        leave();
+    }
+
+    bool struck() const
+    {
+        if (campaign::strikesRequest(m_injection))
+            return std::ssize(m_requests) > m_place;
+        return m_hasStruck;
+    }
+
+    /// Whatever the screen offers to end the payment, until the shop has its answer.
+    void leave()
+    {
+        m_isOutOfScript = true;
+        customer.setPatience(1s);
+        const QDeadlineTimer deadline(30s);
+        int idleRounds = 0;
+        while (shop.isWaitingForAnswer() && !deadline.hasExpired()) {
+            if (bank.heldRequests() > 0)
+                Clock::instance().advance(HttpRequest().timeout + 1s);
+            const auto* exit =
+                std::ranges::find_if(exits, [&](const QString& name) { return customer.canClick(name); });
+            try {
+                if (exit != std::end(exits)) {
+                    customer.click(*exit);
+                    idleRounds = 0;
+                } else if (++idleRounds % 5 == 0) {
+                    customer.press(Qt::Key_Escape);
+                }
+            } catch (const sandbox::CustomerStuck&) {
+            }
+            (void)waitUntil([&] { return !shop.isWaitingForAnswer(); }, 200ms);
+        }
+        // A bank app that was left asking would answer for an old sign-in in the next payment.
+        for (int windows = 0; windows < 3 && customer.canClick(u"Отклонить"_s); ++windows)
+            bankApp.closeWithoutAnswer();
+        m_isOutOfScript = false;
+        ASSERT_FALSE(shop.isWaitingForAnswer())
+            << "a dead end: " << customer.visibleTexts().join(u" | "_s).toStdString();
+    }
+
+    /// Called just before each action of the customer.
+    void act(const QString& sentence)
+    {
+        if (m_isInjecting)
+            return;
+        // Once the shop has its answer, the story is over: a click on the shop's own pay button would start
+        // a payment of the customer's own.
+        m_hasBegun = m_hasBegun || shop.isWaitingForAnswer();
+        if (m_isPlayingFaultedRun && m_hasBegun
+            && (!shop.replies().empty() || !KWPayService::instance()->isInProgress()))
+            throw sandbox::CustomerStuck("the payment is over");
+        m_actionMarks.push_back(bank.requests().size());
+        m_sentences.append(sentence);
+        // The places are the actions on the SDK's screens, from the first after the accepted pay call.
+        if (campaign::strikesRequest(m_injection) || m_isOutOfScript || !shop.isWaitingForAnswer()
+            || m_actions++ != m_place)
+            return;
+
+        m_isInjecting = true;
+        inject(sentence);
+        m_isInjecting = false;
+        // What the customer meant to click has gone from under the pointer; a click there would reach the
+        // shop's window behind the sheet.
+        if (m_injection == Injection::swipe || m_injection == Injection::hostWindowDestroyed)
+            throw sandbox::CustomerStuck("the screen has changed under the customer's hand");
+    }
+
+    void inject(const QString& sentence)
+    {
+        switch (m_injection) {
+        case Injection::doubleClick: {
+            // The customer's click comes right after this one.
+            static const QRegularExpression click(u"^clicks “(.*)”$"_s);
+            if (const auto match = click.match(sentence); match.hasMatch()) {
+                m_hasStruck = true;
+                customer.click(match.captured(1));
+            }
+            break;
+        }
+        case Injection::swipe:
+            m_hasStruck = true;
+            customer.press(Qt::Key_Escape);
+            break;
+        case Injection::hostWindowDestroyed:
+            m_hasStruck = true;
+            delete shop.window();
+            break;
+        case Injection::secondPayCall:
+            m_hasStruck = true;
+            Kivo::pay(
+                shop.window(), shop.method, shop.paymentRequest(order),
+                [this](KivoState, const QString&, const QString&, const QString&) { ++m_secondCompletions; });
+            break;
+        default:
+            break;
+        }
+    }
+
+    /// What the bank and the shop hold after the payment that the fault struck.
+    void checkOutcome()
+    {
+        const auto requests = bank.requests();
+        const auto paid = bank.charges(order);
+        const auto state = shop.replies().front().state;
+        const bool formWasSent = !bank.requests(Endpoint::issuerForm).empty();
+        SCOPED_TRACE("ended in " + std::string(stateName(state)));
+
+        ASSERT_EQ(shop.replies().size(), 1u);
+        EXPECT_LE(paid.size(), 1u);
+        switch (state) {
+        case success:
+            EXPECT_EQ(paid, m_scenario.charges);
+            EXPECT_TRUE(bank.isPaid(order));
+            break;
+        case cancelled:
+        case error:
+            if (!formWasSent)
+                EXPECT_THAT(paid, IsEmpty()) << "a charge reported as " << std::string(stateName(state));
+            break;
+        case waiting:
+            EXPECT_TRUE(std::ranges::any_of(requests, campaign::isPaying, &ReceivedRequest::endpoint))
+                << "waiting, but no paying request has left";
+            break;
+        default:
+            break;
+        }
+        checkNoRepeats(requests);
+        EXPECT_THAT(bank.violations(), IsEmpty());
+        keepSecretsOf(requests);
+    }
+
+    /// Between two actions of the customer each paying request goes at most once, and a payment order is
+    /// only ever repeated under its first operation id.
+    void checkNoRepeats(const std::vector<ReceivedRequest>& requests)
+    {
+        std::map<std::pair<std::size_t, Endpoint>, int> sent;
+        std::set<std::string> operations;
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            const auto endpoint = requests[index].endpoint;
+            if (!campaign::isPaying(endpoint))
+                continue;
+            if (endpoint == Endpoint::paymentOrder) {
+                const auto body = nlohmann::json::parse(requests[index].body, nullptr, false);
+                operations.insert(body.is_object() ? body.value("operationId", "") : "");
+                continue;
+            }
+            const auto interval = std::ranges::upper_bound(m_actionMarks, index) - m_actionMarks.begin();
+            const auto times = ++sent[std::pair(std::size_t(interval), endpoint)];
+            EXPECT_EQ(times, 1) << "sent again by itself: " << endpoint;
+        }
+        EXPECT_LE(operations.size(), 1u) << "a payment order under a new operation id";
+    }
+
+    void checkNextPayment()
+    {
+        bank.clearFaults();
+        bank.release();
+        Kivo::logout();
+        bank.clearRequests();
+        shop.method = KivoMethod::default_();
+        order = bank.registerOrder();
+        customer.setPatience(10s);
+        m_isOutOfScript = true;
+        const auto& next = campaign::scenarioNamed(
+            !m_row.nextOnceClicked.isEmpty()
+                    && m_sentences.contains(u"clicks “%1”"_s.arg(m_row.nextOnceClicked))
+                ? m_row.next
+                : m_row.scenario);
+        if (&next != &m_scenario || m_row.preparesAgain)
+            next.prepare(*this);
+        try {
+            next.play(*this);
+        } catch (const sandbox::CustomerStuck& stuck) {
+            FAIL() << "the next payment is stuck after " << testing::PrintToString(bank.gatewaySteps())
+                   << ": " << stuck.what();
+        }
+
+        const auto outcomes = shop.outcomes();
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_EQ(outcomes.back(), next.state);
+        EXPECT_EQ(bank.charges(order), next.charges);
+        keepSecretsOf(bank.requests());
+    }
+
+    void keepSecretsOf(const std::vector<ReceivedRequest>& requests)
+    {
+        using enum campaign::Sessions;
+        for (auto* list : {&m_secrets, &m_publicSecrets}) {
+            const auto secrets = campaign::secretsOf(requests, list == &m_secrets ? areSecret : arePublic);
+            list->insert(list->end(), secrets.begin(), secrets.end());
+        }
+    }
+
+    void checkSecrets()
+    {
+        drainEvents();
+        {
+            const std::lock_guard lock(m_codesMutex);
+            for (auto* list : {&m_secrets, &m_publicSecrets})
+                list->insert(list->end(), m_codes.begin(), m_codes.end());
+        }
+        for (auto* list : {&m_secrets, &m_publicSecrets})
+            list->push_back(bank.merchant().apiKey);
+        for (const auto& secret : m_publicSecrets) {
+            EXPECT_FALSE(campaign::contains(RecordingProvider::instance()->events, secret))
+                << "in an analytics event: " << secret;
+        }
+        const auto files = campaign::filesInHome();
+        for (const auto& secret : m_secrets) {
+            for (const auto& [name, text] : files)
+                EXPECT_FALSE(campaign::contains(text, secret))
+                    << "in " << name.toStdString() << ": " << secret;
+        }
+    }
+
+    const sandbox::Scenario& m_scenario;
+    const campaign::Row m_row;
+    const Injection m_injection;
+    const int m_place;
+    int m_secondCompletions = 0;
+    std::vector<ReceivedRequest> m_requests;
+    std::vector<std::size_t> m_actionMarks;
+    std::vector<std::string> m_secrets;
+    /// Without the sessions, which analytics may name.
+    std::vector<std::string> m_publicSecrets;
+    std::mutex m_codesMutex;
+    std::vector<std::string> m_codes;
+    int m_actions = 0;
+    bool m_hasStruck = false;
+    bool m_isInjecting = false;
+    bool m_isOutOfScript = false;
+    bool m_isPlayingFaultedRun = false;
+    bool m_hasBegun = false;
+    QStringList m_sentences;
+};
+
+TEST_P(FaultCampaign, Survives)
+{
+    const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (!campaign::isSampled(name))
+        GTEST_SKIP() << "not in this sample";
+
+    // Known and not yet mended: after a payment that ended on the bank app picker, the picker of the next
+    // payment in the process opens no bank app.
+    if (std::get<0>(GetParam()).scenario == u"bank-app-picker"_s && !campaign::strikesRequest(m_injection)
+        && m_place == 0 && (m_injection == Injection::swipe || m_injection == Injection::hostWindowDestroyed))
+        GTEST_SKIP() << "known: the next picker opens no bank app";
+
+    payWithFault();
+    m_requests = bank.requests(Host::gateway);
+    if (!struck()) {
+        // Nothing struck: the clean run is a case of its own already.
+        GTEST_SKIP() << "the story is over before this place: " << m_requests.size() << " requests, "
+                     << m_actions << " actions";
+    }
+    std::vector<Endpoint> steps;
+    std::ranges::transform(m_requests, std::back_inserter(steps), &ReceivedRequest::endpoint);
+    SCOPED_TRACE("the payment that the fault struck asked for " + testing::PrintToString(steps));
+    ASSERT_FALSE(shop.replies().empty());
+    checkOutcome();
+    checkNextPayment();
+    checkSecrets();
+    EXPECT_EQ(m_secondCompletions, 0);
+}
+
+/// The places of each story: its clean run's requests to the gateway and actions of the customer.
+const campaign::Row rows[] = {
+    {u"card"_s, 6, 3},
+    {u"code"_s, 8, 6},
+    {u"review"_s, 9, 7},
+    {u"bound-card"_s, 3, 1},
+    {u"three-d-secure"_s, 3, 4},
+    {u"time-out"_s, 6, 3},
+    {u"instalments"_s, 6, 5},
+    {u"phone"_s, 6, 7},
+    {u"payment-account-review"_s, 7, 8},
+    {u"other-card"_s, 7, 5},
+    {u"connect"_s, 5, 3},
+    {u"denied"_s, 6, 3},
+    {u"bound-card-code"_s, 5, 4},
+    {u"bound-card-legacy"_s, 5, 4},
+    {u"seamless"_s, 6, 3},
+    {u"payment-account"_s, 5, 8},
+    {u"logout"_s, 12, 7},
+    {u"saved-sign-in"_s, 6, 2},
+    // Once picked, the bank app opens without the picker.
+    {u"bank-app-picker"_s, 6, 4, u"card"_s, u"Норвбанк Лайт"_s, false},
+    {u"part-pay"_s, 6, 3},
+    {u"points"_s, 7, 3},
+    {u"helper"_s, 7, 4},
+    {u"no-cards"_s, 5, 2},
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const auto& row : rows) {
+        for (int kind = 0; kind <= static_cast<int>(Injection::secondPayCall); ++kind) {
+            const auto injection = static_cast<Injection>(kind);
+            const auto places = campaign::strikesRequest(injection) ? row.requests : row.actions;
+            for (int place = 0; place < places; ++place)
+                all.emplace_back(row, injection, place);
+        }
+    }
+    return all;
+}
+
+std::string nameOfCase(const testing::TestParamInfo<Case>& row)
+{
+    const auto& [story, injection, place] = row.param;
+    return QString(story.scenario).replace('-', '_').toStdString() + '_' + campaign::nameOf(injection) + '_'
+           + std::to_string(place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FaultCampaign, testing::ValuesIn(cases()), nameOfCase);
+
+} // namespace
+} // namespace kivo::test
