@@ -38,7 +38,7 @@ struct Row {
     QString scenario;
     int requests;
     int actions;
-    /// The story of the next payment once the customer has clicked `nextOnceClicked` in the first, for a
+    /// The story of the next payment once the bank app named `nextOnceClicked` is the one remembered, for a
     /// story that cannot be told twice in a process.
     QString next = {};
     QString nextOnceClicked = {};

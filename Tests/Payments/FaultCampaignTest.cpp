@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Composition/KWPayService.h"
 #include "KivoSdk/Public/KivoAnalyticsProvider.h"
+#include "KivoSdk/Services/BankAppManager/BankAppManager.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Time/Clock.h"
 #include "Tests/Payments/PaymentTest.h"
@@ -162,7 +163,6 @@ protected:
             && (!shop.replies().empty() || !KWPayService::instance()->isInProgress()))
             throw sandbox::CustomerStuck("the payment is over");
         m_actionMarks.push_back(bank.requests().size());
-        m_sentences.append(sentence);
         // The places are the actions on the SDK's screens, from the first after the accepted pay call.
         if (campaign::strikesRequest(m_injection) || m_isOutOfScript || !shop.isWaitingForAnswer()
             || m_actions++ != m_place)
@@ -263,6 +263,17 @@ protected:
         EXPECT_LE(operations.size(), 1u) << "a payment order under a new operation id";
     }
 
+    /// Whether the bank app of this name is the one that the next payment opens. A click on it is not enough:
+    /// a fault may end the payment before the pick is taken.
+    static bool isRemembered(const QString& appName)
+    {
+        if (appName.isEmpty())
+            return false;
+        const auto bankApps = KWPayService::instance()->locator().resolve<BankAppManager>();
+        const auto app = bankApps->selectedBank();
+        return app && app->name == appName;
+    }
+
     void checkNextPayment()
     {
         bank.clearFaults();
@@ -273,11 +284,8 @@ protected:
         order = bank.registerOrder();
         customer.setPatience(10s);
         m_isOutOfScript = true;
-        const auto& next = campaign::scenarioNamed(
-            !m_row.nextOnceClicked.isEmpty()
-                    && m_sentences.contains(u"clicks “%1”"_s.arg(m_row.nextOnceClicked))
-                ? m_row.next
-                : m_row.scenario);
+        const auto& next =
+            campaign::scenarioNamed(isRemembered(m_row.nextOnceClicked) ? m_row.next : m_row.scenario);
         if (&next != &m_scenario || m_row.preparesAgain)
             next.prepare(*this);
         try {
@@ -343,7 +351,6 @@ protected:
     bool m_isOutOfScript = false;
     bool m_isPlayingFaultedRun = false;
     bool m_hasBegun = false;
-    QStringList m_sentences;
 };
 
 TEST_P(FaultCampaign, Survives)
@@ -351,12 +358,6 @@ TEST_P(FaultCampaign, Survives)
     const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
     if (!campaign::isSampled(name))
         GTEST_SKIP() << "not in this sample";
-
-    // Known and not yet mended: after a payment that ended on the bank app picker, the picker of the next
-    // payment in the process opens no bank app.
-    if (std::get<0>(GetParam()).scenario == u"bank-app-picker"_s && !campaign::strikesRequest(m_injection)
-        && m_place == 0 && (m_injection == Injection::swipe || m_injection == Injection::hostWindowDestroyed))
-        GTEST_SKIP() << "known: the next picker opens no bank app";
 
     payWithFault();
     m_requests = bank.requests(Host::gateway);
