@@ -4,6 +4,7 @@
 #include "KivoSdk/Models/FraudMonCheckError.h"
 #include "KivoSdk/Network/Targets/PayBindingTarget.h"
 #include "KivoSdk/Resources/ProductWords.h"
+#include "KivoSdk/Services/AuthService/ThreadInfoLog.h"
 #include "Platform/Bundle/Bundle.h"
 
 #include <tuple>
@@ -100,6 +101,7 @@ Task<> DefaultAuthService::startBindingSession()
 
 Task<> DefaultAuthService::appAuth()
 {
+    logThreadInfo(u"appAuth()"_s, u"DefaultAuthService"_s);
     m_authManager->changeAuthMethod(AuthMethod::bank);
     // A bank app returns to the merchant's own URL, also when the customer first signed in by phone.
     m_sdkManager->overrideRedirectUri(std::nullopt);
@@ -108,6 +110,7 @@ Task<> DefaultAuthService::appAuth()
 
 Task<std::optional<FraudMonCheckResult>> DefaultAuthService::authMethod(std::optional<QString> deviceInfo)
 {
+    logThreadInfo(u"authMethod(deviceInfo:)"_s, u"DefaultAuthService"_s);
     AuthTarget::AuthRequest request{
         .sessionId = m_authManager->sessionId.value_or(QString()),
         .order = order(),

@@ -3,6 +3,7 @@
 #include "KivoSdk/Logging/LogMessages.h"
 #include "KivoSdk/Presentation/UrlOpenable.h"
 #include "KivoSdk/Services/AuthService/SignInReturn.h"
+#include "KivoSdk/Services/AuthService/ThreadInfoLog.h"
 #include "Platform/AppState/ReturnWatcher.h"
 #include "Platform/Links/Links.h"
 
@@ -67,6 +68,7 @@ Task<> BankAppSignIn::run()
     // The wait comes first, because the answer may arrive before the call that opens the link has returned.
     Wait<> wait;
     report();
+    logThreadInfo(u"nIdAuth()"_s, u"DefaultAuthService"_s);
     const auto link = authLink();
     Log::logBankAppRequest(link);
 
