@@ -471,6 +471,14 @@ INSTANTIATE_TEST_SUITE_P(, LastBankAppInThePicker,
                          testing::Values(&sandbox::InstalledBankApp::closeWithoutAnswer,
                                          &sandbox::InstalledBankApp::decline));
 
+TEST_F(BankAppPicker, CloseEndsThePaymentWithoutAnotherApp)
+{
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::cancelled));
+    EXPECT_THAT(bankApp.openedLinks(), IsEmpty());
+}
+
 TEST_F(BankAppPicker, TwelveTapsOnTheTitleOfferTheBetaApp)
 {
     bankApp.install("norvbeta");

@@ -1,8 +1,8 @@
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerVC.h"
 
 #include "KivoSdk/Core/UserDefault.h"
+#include "KivoSdk/DesignSystem/ActionButton.h"
 #include "KivoSdk/DesignSystem/ContentTableView.h"
-#include "KivoSdk/DesignSystem/DefaultButton.h"
 #include "KivoSdk/DesignSystem/Label.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppCell.h"
 #include "KivoSdk/Resources/L10n.h"
@@ -43,8 +43,10 @@ void BankAppPickerVC::viewDidLoad()
                                 .lines = 0},
                                L10n::BankAppPicker::subtitle(Bundle::main().appName()));
     m_tableView = new ContentTableView(BankAppCell::rowSpacing);
-    auto* closeButton = new DefaultButton(DefaultButtonAppearance::info, L10n::BankAppPicker::close(),
-                                          [this] { m_presenter->close(); });
+    const auto closeTitle = L10n::BankAppPicker::close();
+    auto* closeButton = new ActionButton({}, closeTitle, [this] { m_presenter->close(); });
+    place(new Label({.font = Fonts::textSemibold16, .alignment = Qt::AlignHCenter}, closeTitle), closeButton)
+        .pinEdges();
 
     place(title, view()).top(28).sides(margin);
     place(subtitle, view()).below(title).sides(margin);
