@@ -292,7 +292,8 @@ TEST_F(PhoneSignIn, TheLogHoldsNoTokenCodeOrNumber)
             log += file.readAll().toStdString();
     }
     ASSERT_THAT(log, testing::AllOf(HasSubstr("Nid go to"), HasSubstr("WebView redirect to"),
-                                    HasSubstr("login_hint=#")));
+                                    HasSubstr("login_hint=#"),
+                                    HasSubstr("Thread info for functionName: authMethod(deviceInfo:)")));
 
     std::vector<std::string> secrets = {"79001234567",
                                         bank.requests(Endpoint::authorizePage).back().parameter("token")};
