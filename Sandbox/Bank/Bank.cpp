@@ -9,6 +9,7 @@
 #include "Sandbox/Bank/Server/HttpsServer.h"
 
 #include <fstream>
+#include <map>
 #include <mutex>
 
 namespace kivo::sandbox {
@@ -54,15 +55,50 @@ struct Bank::Private {
             requests.push_back(entry);
         }
 
+        const auto form = formKey(host, message);
+        if (auto lost = takeLostAnswer(form)) {
+            const std::scoped_lock lock(mutex);
+            entry->answer = *lost;
+            entry->answeredAt = std::chrono::steady_clock::now();
+            return *lost;
+        }
+
+        std::optional<Answer> worked;
         auto answer = faults.apply(route ? route->host : host, entry->endpoint, [&] {
-            return withBooks([&](Books&) { return dispatch(books, route, host, message); });
+            worked = withBooks([&](Books&) { return dispatch(books, route, host, message); });
+            return *worked;
         });
+        if (worked && answer.delivery == Answer::Delivery::dropped && !form.empty()) {
+            const std::scoped_lock lock(mutex);
+            lostAnswers.insert_or_assign(form, *worked);
+        }
         if (route && route->host == Host::gateway)
             addStickyValues(answer);
 
         const std::scoped_lock lock(mutex);
         entry->answer = answer;
         entry->answeredAt = std::chrono::steady_clock::now();
+        return answer;
+    }
+
+    /// A browser sends a form again by itself when the connection that it reused closes before a byte of the
+    /// answer. A web server takes the second as the first; so does this one, but only once it has done the
+    /// work and lost the answer, so that a form that a page sends twice still shows.
+    static std::string formKey(Host host, const Message& message)
+    {
+        if (message.method != "POST" || (host != Host::idService && host != Host::issuer))
+            return {};
+        return std::to_string(static_cast<int>(host)) + ' ' + message.path + '\n' + message.body;
+    }
+
+    std::optional<Answer> takeLostAnswer(const std::string& form)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = lostAnswers.find(form);
+        if (found == lostAnswers.end())
+            return std::nullopt;
+        auto answer = std::move(found->second);
+        lostAnswers.erase(found);
         return answer;
     }
 
@@ -94,6 +130,7 @@ struct Bank::Private {
     std::mutex mutex;
     Books books;
     std::vector<std::shared_ptr<ReceivedRequest>> requests;
+    std::map<std::string, Answer> lostAnswers;
     std::function<void(const Notice&)> observer;
     std::multimap<Host, std::unique_ptr<HttpsServer>> servers;
 };

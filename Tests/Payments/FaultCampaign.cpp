@@ -66,6 +66,12 @@ bool strikesRequest(Injection injection)
     return injection <= Injection::gatewayError;
 }
 
+bool canStrike(Injection injection, sandbox::Host host)
+{
+    return strikesRequest(injection)
+           && (injection != Injection::gatewayError || host == sandbox::Host::gateway);
+}
+
 Fault faultOf(Injection injection)
 {
     switch (injection) {
@@ -90,6 +96,24 @@ const char* nameOf(Injection injection)
         "dropBeforeWork", "dropAfterWork", "hang",  "badGateway",          "cutShort",
         "gatewayError",   "doubleClick",   "swipe", "hostWindowDestroyed", "secondPayCall"};
     return names[static_cast<int>(injection)];
+}
+
+const char* nameOf(sandbox::Host host)
+{
+    switch (host) {
+    case sandbox::Host::gateway:
+        return "gateway";
+    case sandbox::Host::idService:
+        return "idService";
+    case sandbox::Host::addressLookup:
+        return "addressLookup";
+    case sandbox::Host::pictures:
+        return "pictures";
+    case sandbox::Host::issuer:
+        return "issuer";
+    default:
+        return "other";
+    }
 }
 
 const sandbox::Scenario& scenarioNamed(const QString& name)

@@ -29,14 +29,23 @@ enum class Injection {
 
 /// Whether the injection strikes a request rather than a screen.
 bool strikesRequest(Injection injection);
+/// Only the gateway speaks in gateway errors; every other host is struck only by what a network does.
+bool canStrike(Injection injection, sandbox::Host host);
 sandbox::Fault faultOf(Injection injection);
 const char* nameOf(Injection injection);
+const char* nameOf(sandbox::Host host);
 
-/// A story of the demo, or one that only the campaign tells, with how many gateway requests and customer
-/// actions its clean run has. Each of them is a place to strike.
+/// How many requests a clean run sends to one of the bank's hosts.
+struct Requests {
+    sandbox::Host host;
+    int count;
+};
+
+/// A story of the demo, or one that only the campaign tells, with the requests to each host and the customer
+/// actions of its clean run. Each of them is a place to strike.
 struct Row {
     QString scenario;
-    int requests;
+    std::vector<Requests> requests;
     int actions;
     /// The story of the next payment once the bank app named `nextOnceClicked` is the one remembered, for a
     /// story that cannot be told twice in a process.

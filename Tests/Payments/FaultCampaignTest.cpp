@@ -25,6 +25,7 @@ namespace {
 using campaign::Injection;
 using enum KivoState;
 using sandbox::ReceivedRequest;
+using enum sandbox::Host;
 
 /// Keeps every event that the SDK gives a merchant's analytics, as text.
 class RecordingProvider final : public KivoAnalyticsProvider {
@@ -75,7 +76,13 @@ private:
 const QString exits[] = {u"Закрыть"_s, u"Отменить оплату"_s, u"Отменить"_s, u"Вернуться в магазин"_s,
                          u"Назад"_s};
 
-using Case = std::tuple<campaign::Row, Injection, int>;
+/// Where a fault strikes: the request of that index to the host, or the customer's action of that index.
+struct Place {
+    Host host;
+    int index;
+};
+
+using Case = std::tuple<campaign::Row, Injection, Place>;
 
 /// One story of the demo with one fault at one place, then the customer's way out, then the next payment.
 class FaultCampaign : public PaymentTest, public testing::WithParamInterface<Case> {
@@ -84,7 +91,8 @@ protected:
         : m_scenario(campaign::scenarioNamed(std::get<0>(GetParam()).scenario))
         , m_row(std::get<0>(GetParam()))
         , m_injection(std::get<1>(GetParam()))
-        , m_place(std::get<2>(GetParam()))
+        , m_host(std::get<2>(GetParam()).host)
+        , m_place(std::get<2>(GetParam()).index)
     {
         RecordingProvider::instance();
         bank.observe([this](const sandbox::Notice& notice) {
@@ -99,7 +107,7 @@ protected:
     void payWithFault()
     {
         if (campaign::strikesRequest(m_injection))
-            bank.inject(Host::gateway, campaign::faultOf(m_injection).skipping(m_place));
+            bank.inject(m_host, campaign::faultOf(m_injection).skipping(m_place));
         m_scenario.prepare(*this);
 
         customer.setPatience(3s);
@@ -336,6 +344,7 @@ protected:
     const sandbox::Scenario& m_scenario;
     const campaign::Row m_row;
     const Injection m_injection;
+    const Host m_host;
     const int m_place;
     int m_secondCompletions = 0;
     std::vector<ReceivedRequest> m_requests;
@@ -360,7 +369,7 @@ TEST_P(FaultCampaign, Survives)
         GTEST_SKIP() << "not in this sample";
 
     payWithFault();
-    m_requests = bank.requests(Host::gateway);
+    m_requests = bank.requests(m_host);
     if (!struck()) {
         // Nothing struck: the clean run is a case of its own already.
         GTEST_SKIP() << "the story is over before this place: " << m_requests.size() << " requests, "
@@ -376,32 +385,37 @@ TEST_P(FaultCampaign, Survives)
     EXPECT_EQ(m_secondCompletions, 0);
 }
 
-/// The places of each story: its clean run's requests to the gateway and actions of the customer.
+/// The places of each story: its clean run's requests to each host and actions of the customer.
 const campaign::Row rows[] = {
-    {u"card"_s, 6, 3},
-    {u"code"_s, 8, 6},
-    {u"review"_s, 9, 7},
-    {u"bound-card"_s, 3, 1},
-    {u"three-d-secure"_s, 3, 4},
-    {u"time-out"_s, 6, 3},
-    {u"instalments"_s, 6, 5},
-    {u"phone"_s, 6, 7},
-    {u"payment-account-review"_s, 7, 8},
-    {u"other-card"_s, 7, 5},
-    {u"connect"_s, 5, 3},
-    {u"denied"_s, 6, 3},
-    {u"bound-card-code"_s, 5, 4},
-    {u"bound-card-legacy"_s, 5, 4},
-    {u"seamless"_s, 6, 3},
-    {u"payment-account"_s, 5, 8},
-    {u"logout"_s, 12, 7},
-    {u"saved-sign-in"_s, 6, 2},
+    {u"card"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
+    {u"code"_s, {{gateway, 8}, {addressLookup, 1}, {pictures, 3}}, 6},
+    {u"review"_s, {{gateway, 9}, {addressLookup, 1}, {pictures, 3}}, 7},
+    {u"bound-card"_s, {{gateway, 3}, {addressLookup, 1}}, 1},
+    {u"three-d-secure"_s, {{gateway, 3}, {addressLookup, 1}, {issuer, 2}}, 4},
+    {u"time-out"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
+    {u"instalments"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 4}}, 5},
+    {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 7},
+    {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 8},
+    {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 5}}, 5},
+    {u"connect"_s, {{gateway, 5}, {addressLookup, 1}, {pictures, 2}}, 3},
+    {u"denied"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
+    {u"bound-card-code"_s, {{gateway, 5}, {addressLookup, 1}}, 4},
+    {u"bound-card-legacy"_s, {{gateway, 5}, {addressLookup, 1}}, 4},
+    {u"seamless"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 3},
+    {u"payment-account"_s, {{gateway, 5}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 8},
+    {u"logout"_s, {{gateway, 12}, {addressLookup, 2}, {pictures, 3}}, 7},
+    {u"saved-sign-in"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 2},
     // Once picked, the bank app opens without the picker.
-    {u"bank-app-picker"_s, 6, 4, u"card"_s, u"Норвбанк Лайт"_s, false},
-    {u"part-pay"_s, 6, 3},
-    {u"points"_s, 7, 3},
-    {u"helper"_s, 7, 4},
-    {u"no-cards"_s, 5, 2},
+    {u"bank-app-picker"_s,
+     {{gateway, 6}, {addressLookup, 1}, {pictures, 5}},
+     4,
+     u"card"_s,
+     u"Норвбанк Лайт"_s,
+     false},
+    {u"part-pay"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 1}}, 3},
+    {u"points"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 2}}, 3},
+    {u"helper"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 5}}, 4},
+    {u"no-cards"_s, {{gateway, 5}, {addressLookup, 1}, {pictures, 1}}, 2},
 };
 
 std::vector<Case> cases()
@@ -410,9 +424,17 @@ std::vector<Case> cases()
     for (const auto& row : rows) {
         for (int kind = 0; kind <= static_cast<int>(Injection::secondPayCall); ++kind) {
             const auto injection = static_cast<Injection>(kind);
-            const auto places = campaign::strikesRequest(injection) ? row.requests : row.actions;
-            for (int place = 0; place < places; ++place)
-                all.emplace_back(row, injection, place);
+            if (!campaign::strikesRequest(injection)) {
+                for (int action = 0; action < row.actions; ++action)
+                    all.emplace_back(row, injection, Place{gateway, action});
+                continue;
+            }
+            for (const auto& [host, count] : row.requests) {
+                if (campaign::canStrike(injection, host)) {
+                    for (int request = 0; request < count; ++request)
+                        all.emplace_back(row, injection, Place{host, request});
+                }
+            }
         }
     }
     return all;
@@ -421,8 +443,12 @@ std::vector<Case> cases()
 std::string nameOfCase(const testing::TestParamInfo<Case>& row)
 {
     const auto& [story, injection, place] = row.param;
-    return QString(story.scenario).replace('-', '_').toStdString() + '_' + campaign::nameOf(injection) + '_'
-           + std::to_string(place);
+    // Most places are at the gateway or on a screen; only the other hosts are named.
+    const auto host = campaign::strikesRequest(injection) && place.host != gateway
+                          ? std::string(campaign::nameOf(place.host)) + '_'
+                          : std::string();
+    return QString(story.scenario).replace('-', '_').toStdString() + '_' + host + campaign::nameOf(injection)
+           + '_' + std::to_string(place.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FaultCampaign, testing::ValuesIn(cases()), nameOfCase);
