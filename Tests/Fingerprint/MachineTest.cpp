@@ -187,6 +187,11 @@ TEST_F(Machine, ScreenCaptureAndSharingAreFollowed)
     EXPECT_EQ(state(), R"({"RdpConnection": "1", "RdpConnectionDuration": 102, "ShareScreen": true,
                            "ShareScreenInfo": {"DevicePortId": "2", "DeviceName": "TV"}})"_json);
 
+    // The next payment has a collector of its own, and the capture goes on.
+    dropProvider();
+    Clock::instance().advance(3s);
+    EXPECT_EQ(state()["RdpConnectionDuration"], 105);
+
     media->isCaptured = false;
     media->outputs.pop_back();
     EXPECT_EQ(state(), R"({"RdpConnection": "0", "RdpConnectionDuration": 0, "ShareScreen": false})"_json);
