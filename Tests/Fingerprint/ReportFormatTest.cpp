@@ -141,6 +141,15 @@ TEST_F(ReportFormat, MembersLandInListedGroupsOnly)
               R"({"GeoLocationInfo": [{"Latitude": "1"}], "DeviceName": "desk",
                   "ShareScreenInfo": {"DeviceName": "TV"}})"_json);
     EXPECT_EQ(build({shareScreenInfo, devicePortId, devicePortName}, {}), json::Value::object());
+
+    // A receiver that is gone by the second look at the group leaves no group behind.
+    int portLooks = 0;
+    FPMetricResolver fading(
+        [&](FPMetric metric) {
+            return metric == devicePortId && ++portLooks == 1 ? metricValue(u"2"_s) : FPValue();
+        },
+        {});
+    EXPECT_EQ(buildReport({shareScreenInfo, devicePortId, shareScreenInfo}, fading), json::Value::object());
     EXPECT_EQ(build({mcc, advertiserId, fontInfo}, {{advertiserId, "id"}}, {.allFieldsRequired = true}),
               R"({"MCC": null, "AdvertiserId": null, "FontInfo": {}})"_json);
 }
