@@ -44,6 +44,9 @@ json::Value collectMetrics(const std::vector<FPMetric>& metrics, FPMetricResolve
             insert(group ? membersOf(*group) : report, key, resolver.resolveMetric(metric));
         } else if (openGroup(metric, resolver)) {
             groups.insert(metric);
+        } else {
+            // A group that is listed again follows the latest look at it.
+            groups.erase(metric);
         }
     }
 

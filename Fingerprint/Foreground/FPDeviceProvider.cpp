@@ -24,6 +24,14 @@ QString minutesText(int seconds)
     return QString::number(seconds / 60);
 }
 
+/// When the screen capture that is going on was first seen. A payment makes a collector of its own, and the
+/// next payment's must go on counting the same capture. Only the GUI thread touches it.
+std::optional<Clock::Duration>& captureStart()
+{
+    static std::optional<Clock::Duration> start;
+    return start;
+}
+
 } // namespace
 
 FPDeviceProvider::FPDeviceProvider(const FPSources& sources)
@@ -85,14 +93,15 @@ QString FPDeviceProvider::rdpDetection() const
 
 qint64 FPDeviceProvider::getRdpDuration()
 {
+    auto& start = captureStart();
     if (!m_media->isScreenCaptured()) {
-        m_captureStart.reset();
+        start.reset();
         return 0;
     }
 
     const auto now = Clock::instance().now();
-    m_captureStart = m_captureStart.value_or(now);
-    return std::chrono::duration_cast<std::chrono::seconds>(now - *m_captureStart).count();
+    start = start.value_or(now);
+    return std::chrono::duration_cast<std::chrono::seconds>(now - *start).count();
 }
 
 std::optional<AudioOutput> FPDeviceProvider::getShareScreenPort() const

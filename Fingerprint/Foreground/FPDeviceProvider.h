@@ -28,7 +28,7 @@ public:
 
     QString rdpDetection() const;
 
-    /// The seconds since a report first saw the screen capture that is going on, or 0.
+    /// The seconds since a report of this process first saw the screen capture that is going on, or 0.
     qint64 getRdpDuration();
 
     /// The receiver to which the screen and the sound are being sent.
@@ -43,7 +43,6 @@ private:
     QString m_applicationInfo;
     QDateTime m_sdkInitTime;
     std::optional<SystemInfo::Seconds> m_processAgeAtInit;
-    std::optional<Clock::Duration> m_captureStart;
 };
 
 } // namespace kivo

@@ -10,11 +10,17 @@ namespace kivo {
 
 namespace {
 
+/// A font's name is its family's followed by its style's, as the font database lists them.
+QString faceName(const QString& family, const QString& style)
+{
+    return style.isEmpty() ? family : family + u' ' + style;
+}
+
 QStringList faceNames(const QString& family)
 {
     QStringList names;
     for (const auto& style : QFontDatabase::styles(family))
-        names << family + u' ' + style;
+        names << faceName(family, style);
     return names;
 }
 
@@ -27,8 +33,11 @@ double pointSize(const QFont& font)
 } // namespace
 
 FPFontInfoProvider::FPFontInfoProvider()
-    : m_systemFamily(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family())
 {
+    const QFontInfo systemFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    m_systemFamily = systemFont.family();
+    m_systemFontName = faceName(m_systemFamily, systemFont.styleName());
+
     QString faces;
     for (const auto& family : QFontDatabase::families()) {
         const auto names = faceNames(family);

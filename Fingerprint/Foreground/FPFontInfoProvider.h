@@ -11,7 +11,8 @@ public:
 
     QString getFontsNumber() const { return QString::number(m_faceCount); }
     QString getAllAvaliableFontsAndItsHash() const { return m_facesHash; }
-    QString getSystemFontName() const { return m_systemFamily; }
+    /// The face that the system font is drawn with, one of those of its family.
+    QString getSystemFontName() const { return m_systemFontName; }
 
     QStringList getFontFamilyNames() const;
 
@@ -25,6 +26,7 @@ public:
 
 private:
     QString m_systemFamily;
+    QString m_systemFontName;
     qsizetype m_faceCount = 0;
     QString m_facesHash;
 };

@@ -47,10 +47,10 @@ const std::map<std::string, Keys> groups = {
     {"ShareScreenInfo", {"DeviceName", "DevicePortId"}},
 };
 
-/// Unicode's white space, but for the control characters that JSON escapes.
-const auto blanks = {" ",      "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002",
-                     "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
-                     "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+/// Unicode's separators. The control characters that also count as white space are escaped by JSON.
+const auto blanks = {" ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                     "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+                     "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
 
 /// Signs the compact text with sorted keys and no blank, not even inside a value.
 std::string signature(const Json& report, const std::string& key)

@@ -77,7 +77,8 @@ TEST_F(Machine, FactsAgreeWithTheSystemsTools)
     EXPECT_EQ(facts["DeviceSystemVersion"], line(u". /etc/os-release; echo ${VERSION_ID:-$(uname -r)}"_s));
     EXPECT_EQ(facts["DnsIP"],
               shell(uR"(awk '$1 == "nameserver" && $2 !~ /:/ { printf "%s ", $2 }' /etc/resolv.conf)"_s));
-    EXPECT_EQ(line(u"fc-list -q '%1' && echo found"_s.arg(
+    // The system font is named by its face, family and style.
+    EXPECT_EQ(line(u"fc-list -f '%{family[0]} %{style[0]}\\n' | grep -qxF '%1' && echo found"_s.arg(
                   json::fromValue<QString>(facts["FontInfo"]["SystemFont"]))),
               "found");
     EXPECT_GT(std::stoi(facts["OSFontsNumber"].get<std::string>()), 0);
@@ -186,6 +187,11 @@ TEST_F(Machine, ScreenCaptureAndSharingAreFollowed)
     Clock::instance().advance(102s);
     EXPECT_EQ(state(), R"({"RdpConnection": "1", "RdpConnectionDuration": 102, "ShareScreen": true,
                            "ShareScreenInfo": {"DevicePortId": "2", "DeviceName": "TV"}})"_json);
+
+    // The next payment has a collector of its own, and the capture goes on.
+    dropProvider();
+    Clock::instance().advance(3s);
+    EXPECT_EQ(state()["RdpConnectionDuration"], 105);
 
     media->isCaptured = false;
     media->outputs.pop_back();

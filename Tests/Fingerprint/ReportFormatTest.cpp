@@ -141,6 +141,15 @@ TEST_F(ReportFormat, MembersLandInListedGroupsOnly)
               R"({"GeoLocationInfo": [{"Latitude": "1"}], "DeviceName": "desk",
                   "ShareScreenInfo": {"DeviceName": "TV"}})"_json);
     EXPECT_EQ(build({shareScreenInfo, devicePortId, devicePortName}, {}), json::Value::object());
+
+    // A receiver that is gone by the second look at the group leaves no group behind.
+    int portLooks = 0;
+    FPMetricResolver fading(
+        [&](FPMetric metric) {
+            return metric == devicePortId && ++portLooks == 1 ? metricValue(u"2"_s) : FPValue();
+        },
+        {});
+    EXPECT_EQ(buildReport({shareScreenInfo, devicePortId, shareScreenInfo}, fading), json::Value::object());
     EXPECT_EQ(build({mcc, advertiserId, fontInfo}, {{advertiserId, "id"}}, {.allFieldsRequired = true}),
               R"({"MCC": null, "AdvertiserId": null, "FontInfo": {}})"_json);
 }
@@ -159,8 +168,15 @@ TEST_F(ReportFormat, SignatureCoversParametersButNoBlanks)
                     {{deviceName, "Мой стол"}, {mcc, "250"}, {mnc, "01"}}, signing),
               R"({"DeviceName": "Мой стол", "Event": "DefaultValue", "MNC": 2,
                   "LocationHash": "253d85f46f116ee2455f817bc06afd491ced4654e562c36513dcbaeb4d5832e8"})"_json);
-    EXPECT_EQ(FPFormatter::alphabeticallySortedStringFromDictionary({{"b", "{,x\u00A0y"}, {"a", "{ ,\n"}}),
-              uR"({"a":"{,\n","b":"{xy"})"_s);
+    EXPECT_EQ(FPFormatter::alphabeticallySortedStringFromDictionary(
+                  {{"b", "{,x\u00A0y\u2029z"}, {"a", "{ ,\n"}, {"c", "next\u0085line"}}),
+              uR"({"a":"{,\n","b":"{xyz","c":"next)"_s + QChar(0x85) + uR"(line"})"_s);
+
+    // The bank strips the same characters before it checks.
+    const auto signedReport = build({locationHash, accessibilityServices, authenticationInfo, fontInfo,
+                                     geoLocationInfo, localeInfo, deviceName},
+                                    {{deviceName, "Мой\u0085стол\u3000"}}, {.keyForHMACHash = u"key"_s});
+    EXPECT_EQ(sandbox::deviceReportDefect(signedReport.dump(), "key"), std::nullopt);
 }
 
 TEST_F(ReportFormat, TheBanksOwnCheckAcceptsTheReportAndRefusesForgeries)
