@@ -20,36 +20,39 @@ using enum FPMetric;
 
 constexpr QStringView bankAppSchemes = u"bank999999999999 kwpay wallet-nav";
 
-/// Some apps also register schemes made of identifiers of their own: a bundle name, a sign-in client, an
-/// account with another service. Those are not known here, so such apps are found by their other schemes.
+/// A scheme with "placeholder" in it stands for one that carries an identifier of the app's vendor.
 constexpr auto watchedApps = std::to_array<WatchedApp>({
     {hoursSinceAirdroidInstall, u"AirdroidAppName", u"sandstudio-airdroid"},
     {hoursSinceAircastInstall, u"AirdroidCastAppName", u"sandstudio-cast"},
     {hoursSinceAirmirrorInstall, u"AirMirrorAppName", u"sandstudio-airmirror"},
     {hoursSinceAnyDeskInstall, u"AnydeskAppName", u"anydesk"},
     {hoursSinceAPowerMirrorInstall, u"APowerMirrorAppName",
-     u"wx43514abbbdfbe22c dingoadlwnyxmpaha7wvrx fb561952624513201 tencent1105891690"},
+     u"wx43514abbbdfbe22c dingoadlwnyxmpaha7wvrx fb561952624513201 twitterkit-placeholder "
+     u"placeholder.apowermirror.sign-in placeholder.apowermirror tencent1105891690"},
     {hoursSinceDiscordInstall, u"DiscordAppName", u"discord"},
     {hoursSinceISLLightInstall, u"ISLLightAppName", u"isllight issc4635"},
     {hoursSinceLogMeinInstall, u"LogMeinAppName", u"logmein"},
     {hoursSinceAirdroidRemoteSupportInstall, u"AirdroidRemoteSupportAppName", u"sandstudio-support"},
-    {hoursSinceZoomInstall, u"ZoomAppName", u"zoomus zoomphonecall wxbcc2200e9019ab4f wx168a26bec2905463"},
+    {hoursSinceZoomInstall, u"ZoomAppName",
+     u"zoomus zoomphonecall placeholder.zoom wxbcc2200e9019ab4f wx168a26bec2905463"},
     {hoursSinceKWPaySInstall, u"KwpPayAppName", bankAppSchemes},
     {hoursSinceKwpPaySInstall, u"KwpPayAppName", bankAppSchemes},
-    {hoursSinceSkypeInstall, u"SkypeAppName", u"skype"},
+    {hoursSinceSkypeInstall, u"SkypeAppName", u"appcenter-placeholder skype"},
     {hoursSinceRealVncVInstall, u"RealVNCVAppName", u"vnc"},
     {hoursSinceSupremoInstall, u"SupremoAppName", u"supremo-remote-desktop"},
     {hoursSinceZohoAssistInstall, u"ZohoAssistAppName", u"zohoassist"},
     {hoursSinceBeyondTrustInstall, u"BeyondTrustAppName", u"bgcust"},
     {hoursSinceGosuslugiInstall, u"GosuslugiAppName", u"dlp"},
     {hoursSinceAWSWickrInstall, u"WSWickrAppName", u"wickrpro"},
-    {hoursSinceDustInstall, u"DustAppName", u"fb1001044809919507"},
+    {hoursSinceDustInstall, u"DustAppName",
+     u"fb1001044809919507 placeholder.dust placeholder.dust.sign-in-1 placeholder.dust.sign-in-2 "
+     u"placeholder.dust.sign-in-3"},
     {hoursSinceElementInstall, u"ElementAppName", u"element"},
     {hoursSinceSessionInstall, u"SessionAppName", u"sgnl sessionmessenger"},
     {hoursSinceSimpleXInstall, u"SimpleXAppName", u"simplex"},
-    {hoursSinceTrusteePlusInstall, u"TrusteePlusAppName", u"trusteeplus"},
+    {hoursSinceTrusteePlusInstall, u"TrusteePlusAppName", u"trusteeplus placeholder.trusteeplus.sign-in"},
     {hoursSinceTwinmeInstall, u"TwinmeAppName", u"twinme"},
-    {hoursSinceWireInstall, u"WireAppName", u"wire-sso wire-invite wire"},
+    {hoursSinceWireInstall, u"WireAppName", u"wire-sso wire-invite wire placeholder.wire"},
 });
 
 bool isAppInstalled(const WatchedApp& app)
