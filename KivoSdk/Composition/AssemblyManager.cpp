@@ -63,6 +63,7 @@ void AssemblyManager::registerStartAssemblies(LocatorService& locator)
     add<SDKManagerAssembly>(locator);
     add<SetupManagerAssembly>(locator);
     add<VersionControlManagerAssembly>(locator);
+    add<PaymentServiceAssembly>(locator);
     add<AnalyticsServiceManager>(locator);
     add<EnvironmentManagerAssembly>(locator);
     add<HostManagerAssembly>(locator);
@@ -93,9 +94,8 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<OTPManagerAssembly>(locator);
     add<OTPServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
-    add<PaymentServiceAssembly>(locator);
-    add<SecureChallengeServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
+    add<SecureChallengeServiceAssembly>(locator);
     add<PartPayServiceAssembly>(locator);
     add<PayAmountValidationManagerAssembly>(locator);
     add<TavroBonusesManagerAssembly>(locator);
