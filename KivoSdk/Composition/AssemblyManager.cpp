@@ -63,7 +63,6 @@ void AssemblyManager::registerStartAssemblies(LocatorService& locator)
     add<SDKManagerAssembly>(locator);
     add<SetupManagerAssembly>(locator);
     add<VersionControlManagerAssembly>(locator);
-    add<PaymentServiceAssembly>(locator);
     add<AnalyticsServiceManager>(locator);
     add<EnvironmentManagerAssembly>(locator);
     add<HostManagerAssembly>(locator);
@@ -95,6 +94,8 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<OTPServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
     add<LocationManagerAssembly>(locator);
+    // Here and not among the start services, so that no payment inherits the last one's payment token.
+    add<PaymentServiceAssembly>(locator);
     add<SecureChallengeServiceAssembly>(locator);
     add<PartPayServiceAssembly>(locator);
     add<PayAmountValidationManagerAssembly>(locator);

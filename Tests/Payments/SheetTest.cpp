@@ -277,11 +277,12 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
     EXPECT_THAT(languages, ElementsAre("en", testing::Ne("en")));
 }
 
-TEST_F(Sheet, EachPaymentGetsNewSessionServicesWhileTheStartServicesStay)
+TEST_F(Sheet, EachPaymentGetsNewSessionServicesAndThePaymentServiceIsOneOfThem)
 {
     payOver(shop.window());
     customer.find(giveUp);
     auto& locator = KWPayService::instance()->locator();
+    const auto analytics = locator.resolve<AnalyticsManager>();
     const auto alerts = locator.resolve<AlertService>();
     const auto payments = locator.resolve<PaymentService>();
     const auto challenges = locator.resolve<SecureChallengeService>();
@@ -290,9 +291,10 @@ TEST_F(Sheet, EachPaymentGetsNewSessionServicesWhileTheStartServicesStay)
 
     payOver(shop.window());
     customer.find(giveUp);
+    EXPECT_EQ(locator.resolve<AnalyticsManager>(), analytics);
     EXPECT_NE(locator.resolve<AlertService>(), alerts);
+    EXPECT_NE(locator.resolve<PaymentService>(), payments);
     EXPECT_NE(locator.resolve<SecureChallengeService>(), challenges);
-    EXPECT_EQ(locator.resolve<PaymentService>(), payments);
     customer.click(giveUp);
     EXPECT_THAT(shop.outcomes(), ElementsAre(error, error));
 }
