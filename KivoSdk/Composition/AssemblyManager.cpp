@@ -93,9 +93,10 @@ void AssemblyManager::registerSessionAssemblies(LocatorService& locator)
     add<OTPManagerAssembly>(locator);
     add<OTPServiceAssembly>(locator);
     add<UserServiceAssembly>(locator);
+    add<LocationManagerAssembly>(locator);
+    // Here and not among the start services, so that no payment inherits the last one's payment token.
     add<PaymentServiceAssembly>(locator);
     add<SecureChallengeServiceAssembly>(locator);
-    add<LocationManagerAssembly>(locator);
     add<PartPayServiceAssembly>(locator);
     add<PayAmountValidationManagerAssembly>(locator);
     add<TavroBonusesManagerAssembly>(locator);

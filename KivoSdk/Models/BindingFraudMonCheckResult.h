@@ -17,8 +17,10 @@ struct BindingFraudMonCheckResult {
     std::optional<RuleName> ruleName;
     std::optional<FormParameters> formParameters;
 
-    static BindingFraudMonCheckResult fromJson(const json::Value&);
-    json::Value toJson() const;
+    static constexpr auto fields =
+        json::fields(json::field("actionCode", &BindingFraudMonCheckResult::actionCode),
+                     json::field("ruleName", &BindingFraudMonCheckResult::ruleName),
+                     json::field("formParameters", &BindingFraudMonCheckResult::formParameters));
 };
 
 constexpr auto rawValues(BindingFraudMonCheckResult::ActionCode)
@@ -35,6 +37,12 @@ constexpr auto rawValues(BindingFraudMonCheckResult::RuleName)
         {BindingFraudMonCheckResult::RuleName::otp, u"NORVPAY_OTP"},
         {BindingFraudMonCheckResult::RuleName::app, u"NORVPAY_VEMO"},
     });
+}
+
+/// The bank adds rules over time, so the error names the one that this version does not know.
+inline QString unknownValueDescription(BindingFraudMonCheckResult::RuleName, const QString& rule)
+{
+    return QStringLiteral("Unknown rule: ") + rule;
 }
 
 } // namespace kivo

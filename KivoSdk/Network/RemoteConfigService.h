@@ -37,7 +37,7 @@ private:
 };
 
 using RemoteConfigServiceAssembly =
-    FactoryAssembly<RemoteConfigService, DefaultRemoteConfigService, NetworkService, FeatureToggleService,
-                    VersionControlManager>;
+    BuiltAssembly<RemoteConfigService, DefaultRemoteConfigService, NetworkService, FeatureToggleService,
+                  VersionControlManager>;
 
 } // namespace kivo

@@ -19,7 +19,9 @@
 ///
 /// An optional member may be absent or null and is written only when present. Everything else must be there
 /// and of its type, or the whole record fails. Unknown keys are ignored. A type with rules of its own has
-/// `static T fromJson(const json::Value&)` and `json::Value toJson() const` in place of `fields`.
+/// `static T fromJson(const json::Value&)` and `json::Value toJson() const` in place of `fields`. An
+/// enumeration whose unknown values are worth naming has `QString unknownValueDescription(T, const QString&)`
+/// beside its raw values.
 namespace kivo::json {
 
 using Value = nlohmann::json;
@@ -132,8 +134,11 @@ T fromValue(const Value& value)
         detail::expect(value.is_string(), value, "String");
         return QString::fromStdString(value.get_ref<const std::string&>());
     } else if constexpr (HasRawValues<T>) {
-        if (const auto known = fromRawValue<T>(fromValue<QString>(value)))
+        const auto text = fromValue<QString>(value);
+        if (const auto known = fromRawValue<T>(text))
             return *known;
+        if constexpr (requires { unknownValueDescription(T(), text); })
+            detail::throwCorrupted(unknownValueDescription(T(), text));
         detail::throwCorrupted(QStringLiteral("Unknown value of ") + typeName(typeid(T)));
     } else if constexpr (detail::List<T>) {
         detail::expect(value.is_array(), value, "Array");

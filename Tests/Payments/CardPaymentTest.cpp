@@ -1,5 +1,6 @@
 #include "KivoSdk/Composition/KWPayService.h"
 #include "KivoSdk/Core/BuildSettings.h"
+#include "KivoSdk/Logging/Log.h"
 #include "KivoSdk/Presentation/ContentNC.h"
 #include "KivoSdk/Presentation/RootVC.h"
 #include "KivoSdk/Services/UserService/UserService.h"
@@ -104,6 +105,16 @@ TEST_F(CardPayment, ShowsWhatIsChargedAndLoadsNoWebEngine)
     ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));
     EXPECT_FALSE(libraries.readAll().contains("WebEngine"));
     EXPECT_FALSE(loadedWebEngine());
+}
+
+TEST_F(CardPayment, ThePaymentScreenAsksForTheLocationOnce)
+{
+    shop.setUpSdk();
+    Log::setEnabled(true);
+    testing::internal::CaptureStdout();
+    openPaymentScreen();
+    const auto log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(log.count(QStringLiteral("Service DefaultLocationManager inited")), 1);
 }
 
 TEST_F(CardPayment, WorksOnTheStubProviderWithoutARequest)

@@ -1,6 +1,8 @@
 #include "KivoSdk/Composition/KWPayService.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Presentation/SheetView.h"
+#include "KivoSdk/Services/PaymentService/PaymentService.h"
+#include "KivoSdk/Services/SecureChallengeService/SecureChallengeService.h"
 #include "Platform/Time/Clock.h"
 #include "Sandbox/Customer/Sight.h"
 #include "Tests/Payments/PaymentTest.h"
@@ -273,6 +275,28 @@ TEST_F(Sheet, APaymentStartedInsideTheCompletionIsAPaymentLikeAnyOther)
               next.invoiceId);
     languagesAsked();
     EXPECT_THAT(languages, ElementsAre("en", testing::Ne("en")));
+}
+
+TEST_F(Sheet, EachPaymentGetsNewSessionServicesAndThePaymentServiceIsOneOfThem)
+{
+    payOver(shop.window());
+    customer.find(giveUp);
+    auto& locator = KWPayService::instance()->locator();
+    const auto analytics = locator.resolve<AnalyticsManager>();
+    const auto alerts = locator.resolve<AlertService>();
+    const auto payments = locator.resolve<PaymentService>();
+    const auto challenges = locator.resolve<SecureChallengeService>();
+    customer.click(giveUp);
+    shop.outcomes();
+
+    payOver(shop.window());
+    customer.find(giveUp);
+    EXPECT_EQ(locator.resolve<AnalyticsManager>(), analytics);
+    EXPECT_NE(locator.resolve<AlertService>(), alerts);
+    EXPECT_NE(locator.resolve<PaymentService>(), payments);
+    EXPECT_NE(locator.resolve<SecureChallengeService>(), challenges);
+    customer.click(giveUp);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error, error));
 }
 
 TEST_F(Sheet, NeitherASecondCallNorARefusalNorSetupDisturbsTheOpenPayment)

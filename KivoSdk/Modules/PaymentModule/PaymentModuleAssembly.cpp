@@ -20,6 +20,7 @@ std::unique_ptr<ModuleVC> PaymentModuleAssembly::createModule(LocatorService& lo
         .secureChallengeService = locator.resolve<SecureChallengeService>(),
         .tavroBonusesManager = locator.resolve<TavroBonusesManager>(),
         .terms = locator.resolve<PaymentTerms>(),
+        .locationManager = locator.resolve<LocationManager>(),
     };
     return std::make_unique<PaymentModuleVC>(
         makeLogged<PaymentModulePresenter>(mode, std::move(router), std::move(services)));

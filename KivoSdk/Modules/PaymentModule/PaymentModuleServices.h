@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Core/LocationManager.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Services/OTPService/OTPService.h"
 #include "KivoSdk/Services/PaymentService/PaymentService.h"
@@ -24,6 +25,8 @@ struct PaymentModuleServices {
     std::shared_ptr<SecureChallengeService> secureChallengeService;
     std::shared_ptr<TavroBonusesManager> tavroBonusesManager;
     std::shared_ptr<PaymentTerms> terms;
+    /// Held for the fraud monitoring's sake: building it asks the customer for the location.
+    std::shared_ptr<LocationManager> locationManager;
 };
 
 } // namespace kivo

@@ -53,6 +53,6 @@ private:
 };
 
 using SecureChallengeServiceAssembly =
-    FactoryAssembly<SecureChallengeService, DefaultSecureChallengeService, PaymentService>;
+    BuiltAssembly<SecureChallengeService, DefaultSecureChallengeService, PaymentService>;
 
 } // namespace kivo
