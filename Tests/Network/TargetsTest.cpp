@@ -198,6 +198,22 @@ TEST_F(Targets, StubProviderAnswersFromTheSamplesWithoutARequest)
         EXPECT_TRUE(target.sampleData().has_value()) << target.name.toStdString();
 }
 
+TEST(TargetSamples, AFileMissingFromTheBundleIsNamedInTheSystemLog)
+{
+    static QStringList warnings;
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    const TargetType target{.name = u"getNothing"_s, .sampleName = u"Nothing"_s};
+    const auto sample = target.sampleData();
+    qInstallMessageHandler(previous);
+
+    EXPECT_FALSE(sample.has_value());
+    EXPECT_THAT(warnings, Contains(u"Could not locate file named Nothing.json"_s));
+}
+
 TEST(TargetBodies, KeysThatDependOnOtherValues)
 {
     const AuthInfo order{

@@ -1,4 +1,5 @@
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Presentation/Alert/AlertPresenter.h"
 #include "KivoSdk/Presentation/Alert/AlertService.h"
 #include "KivoSdk/Presentation/RootVC.h"
 #include "Tests/Analytics/AnalyticsFixture.h"
@@ -143,6 +144,31 @@ TEST_F(Alerts, InALowWindowTheSheetScrollsToItsButtons)
 
     EXPECT_EQ(await(std::move(answer)), AlertResult::cancel);
     EXPECT_LT(sheet()->view()->height(), 300);
+}
+
+TEST(AlertWithoutButtons, AnswersCancelByItselfOnceItsTimeIsUp)
+{
+    using namespace std::chrono_literals;
+    Answer<AlertResult> answer;
+    const auto waitForAnswer = [&]() -> Task<AlertResult> {
+        Wait<AlertResult> wait;
+        answer = wait.answer();
+        co_return co_await wait;
+    };
+    auto result = waitForAnswer();
+    const auto presenter = std::make_shared<AlertPresenter>(
+        AlertViewModel{.state = AlertState::success, .title = "Готово"}, QString(), answer, nullptr);
+    presenter->viewDidLoad(nullptr);
+    drainEvents();
+
+    Clock::instance().advance(4249ms);
+    drainEvents();
+    EXPECT_FALSE(result.isReady());
+
+    Clock::instance().advance(1ms);
+    drainEvents();
+    ASSERT_TRUE(result.isReady());
+    EXPECT_EQ(await(std::move(result)), AlertResult::cancel);
 }
 
 } // namespace

@@ -10,6 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace kivo {
 
+namespace {
+
+constexpr auto feedbackDelay = 250ms;
+/// Nothing on an alert without buttons could answer it.
+constexpr auto selfClosingDelay = 4250ms;
+
+} // namespace
+
 AlertPresenter::AlertPresenter(AlertViewModel model, QString localSessionId, Answer<AlertResult> answer,
                                std::shared_ptr<SDKManager> sdkManager)
     : m_model(std::move(model))
@@ -23,13 +31,21 @@ void AlertPresenter::viewDidLoad(AlertVC* view)
 {
     m_view = view;
     startTask(shared_from_this(), &AlertPresenter::giveFeedback);
+    if (m_model.buttons.empty())
+        startTask(shared_from_this(), &AlertPresenter::closeByItself);
 }
 
 Task<> AlertPresenter::giveFeedback()
 {
-    co_await sleepFor(250ms);
+    co_await sleepFor(feedbackDelay);
     if (const auto sound = sdkBundle().resource(u"Sounds/"_s + m_model.sound()))
         playSound(*sound);
+}
+
+Task<> AlertPresenter::closeByItself()
+{
+    co_await sleepFor(selfClosingDelay);
+    m_answer(AlertResult::cancel);
 }
 
 void AlertPresenter::didTap(const AlertButtonModel& button)

@@ -20,6 +20,7 @@ public:
     const AlertViewModel& model() const { return m_model; }
     const QString& localSessionId() const { return m_localSessionId; }
 
+    /// An alert without buttons answers `cancel` by itself a few seconds later.
     void viewDidLoad(AlertVC* view);
 
     /// Only the approving button of a failure answers `approve`, after the alert has left. The first tap
@@ -28,6 +29,7 @@ public:
 
 private:
     Task<> giveFeedback();
+    Task<> closeByItself();
 
     AlertViewModel m_model;
     QString m_localSessionId;
