@@ -171,6 +171,22 @@ TEST_F(Sheet, ADeprecatedVersionHandsTheInvoiceToTheFirstBankAppThatOpens)
     EXPECT_FALSE(bankApp.openedLinks().last().hasFragment());
 }
 
+TEST_F(Sheet, ABankAppWhoseLinkHasNoSchemeEndsTheHandOverBeforeTheAppsAfterIt)
+{
+    bank.configure([](auto& setup) {
+        setup.configuration.bankApps = {{1, "Норвбанк Онлайн", ""}, {2, "Норвбанк Лайт", "norvlite"}};
+    });
+    bankApp.uninstall("norvbank");
+    bankApp.install("norvlite");
+    payOver(shop.window());
+    customer.click(toBankApp);
+    customer.waitFor("Не смогли открыть ни одно из приложений банка");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(error));
+    EXPECT_THAT(bankApp.openedLinks(), IsEmpty());
+}
+
 TEST_F(Sheet, OnlyACancelledPaymentInPartsTellsTheBankThatItWasLeft)
 {
     bank.clearFaults();

@@ -44,24 +44,32 @@ bool BankAppRedirectPresenter::openBankApp()
     const auto apps = releasedBankApps();
     if (apps.empty()) {
         m_bankAppManager->setSelectedBank(std::nullopt);
-        return openInvoiceIn(m_bankAppManager->bankToOpen());
+        return openInvoiceIn(m_bankAppManager->bankToOpen()) == Attempt::opened;
     }
-    return std::ranges::any_of(apps, [this](const BankApp& app) {
+
+    // Only an app that is not there makes way for the next one; a configuration that gives no link ends the
+    // hand-over.
+    for (const auto& app : apps) {
         m_bankAppManager->setSelectedBank(app);
-        return openInvoiceIn(app);
-    });
+        if (const auto attempt = openInvoiceIn(app); attempt != Attempt::refused)
+            return attempt == Attempt::opened;
+    }
+    return false;
 }
 
-bool BankAppRedirectPresenter::openInvoiceIn(const std::optional<BankApp>& app) const
+auto BankAppRedirectPresenter::openInvoiceIn(const std::optional<BankApp>& app) const -> Attempt
 {
     const auto scheme = app ? app->scheme() : std::nullopt;
     if (!scheme)
-        return false;
+        return Attempt::impossible;
 
     QString invoiceItem = u"bankInvoiceId"_s;
     if (const auto order = m_sdkManager->authInfo(); order && order->orderId)
         invoiceItem += u'=' + QString::fromLatin1(QUrl::toPercentEncoding(*order->orderId));
-    return openUrl(QUrl(*scheme + u"vemopay/invoicing/v2?"_s + invoiceItem + u"&operationType=app2app"_s));
+    const QUrl link(*scheme + u"vemopay/invoicing/v2?"_s + invoiceItem + u"&operationType=app2app"_s);
+    if (!link.isValid())
+        return Attempt::impossible;
+    return openUrl(link) ? Attempt::opened : Attempt::refused;
 }
 
 Task<> BankAppRedirectPresenter::handleRedirectFailure()

@@ -23,8 +23,10 @@ public:
     void cancelTapped();
 
 private:
+    enum class Attempt { opened, refused, impossible };
+
     bool openBankApp();
-    bool openInvoiceIn(const std::optional<BankApp>& app) const;
+    Attempt openInvoiceIn(const std::optional<BankApp>& app) const;
     Task<> handleRedirectFailure();
     void finish(AlertResult result);
 
