@@ -54,8 +54,8 @@ std::optional<AnalyticsParameters> gatewayErrorParameters(const QByteArray& body
     for (const auto& [member, key] :
          {std::pair("errorCode", AnalyticsKey::ErrorCode),
           std::pair("description", AnalyticsKey::Description), std::pair("info", AnalyticsKey::Info)}) {
-        if (const auto found = answer->find(member); found != answer->end() && found->is_string())
-            parameters[key] = json::fromValue<QString>(*found);
+        if (const auto text = json::memberIfAny<QString>(*answer, member))
+            parameters[key] = *text;
     }
     if (!parameters.contains(AnalyticsKey::ErrorCode))
         return std::nullopt;

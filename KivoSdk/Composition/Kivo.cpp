@@ -20,7 +20,7 @@ void guarded(const auto& call) noexcept
     try {
         call();
     } catch (...) {
-        qCCritical(diagnostics) << "An exception reached the border of the SDK and was dropped";
+        qCCritical(diagnostics) << "An exception reached the border of the SDK and was dropped.";
     }
 }
 

@@ -80,15 +80,16 @@ void ActionButton::paintContent(QPainter& painter)
 void ActionButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    fillRounded(painter, rect(), m_cornerRadius, background().color(this));
+    const double radius = paintedCornerRadius();
+    fillRounded(painter, rect(), radius, background().color(this));
     if (isEnabled() && (isDown() || underMouse())) {
         auto shade = Asset::Palette::grayPrimary.color(this);
         shade.setAlphaF(isDown() ? pressShade : hoverShade);
-        fillRounded(painter, rect(), m_cornerRadius, shade);
+        fillRounded(painter, rect(), radius, shade);
     }
     paintContent(painter);
     if (hasFocus() && m_wasReachedByKeyboard)
-        paintFocusRing(painter, this, m_cornerRadius);
+        paintFocusRing(painter, this, radius);
 }
 
 void ActionButton::keyPressEvent(QKeyEvent* event)

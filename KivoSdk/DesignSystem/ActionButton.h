@@ -35,6 +35,7 @@ public:
 
 protected:
     virtual ColorAsset background() const { return m_background; }
+    virtual double paintedCornerRadius() const { return m_cornerRadius; }
 
     /// Draws over the background and under the focus ring.
     virtual void paintContent(QPainter& painter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivoSdk/DesignSystem/ActionButton.h"
+#include "KivoSdk/DesignSystem/Painting.h"
 
 namespace kivo {
 
@@ -24,6 +25,8 @@ public:
 
 protected:
     ColorAsset background() const override { return colors().background; }
+    /// Every standard button has the same shape, whatever radius a screen asks for.
+    double paintedCornerRadius() const override { return standardCornerRadius; }
     void paintContent(QPainter& painter) override;
 
 private:

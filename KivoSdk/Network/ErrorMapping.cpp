@@ -10,17 +10,6 @@ namespace kivo {
 
 namespace {
 
-/// A member of another type counts as absent.
-template<typename T>
-std::optional<T> memberIfAny(const json::Value& object, const char* key)
-{
-    try {
-        return json::member<std::optional<T>>(object, key);
-    } catch (const json::DecodingError&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<qint64> gatewayCode(const QString& text)
 {
     static const QRegularExpression wholeNumber(uR"(\A[+-]?[0-9]+\z)"_s);
@@ -93,8 +82,8 @@ std::optional<SDKError> parseGatewayError(const QByteArray& body, std::optional<
     if (!document || !document->is_object())
         return std::nullopt;
 
-    const auto ownCode = memberIfAny<QString>(*document, "errorCode");
-    const auto httpStatus = memberIfAny<qint64>(*document, "httpStatus").value_or(0);
+    const auto ownCode = json::memberIfAny<QString>(*document, "errorCode");
+    const auto httpStatus = json::memberIfAny<qint64>(*document, "httpStatus").value_or(0);
     const auto code = gatewayCode(ownCode.value_or(QString::number(httpStatus)));
     if (!code)
         return std::nullopt;
@@ -103,7 +92,7 @@ std::optional<SDKError> parseGatewayError(const QByteArray& body, std::optional<
     error.code = *code;
     error.httpCode = httpCode;
     for (const char* key : {"description", "errorMessage", "message"}) {
-        if (const auto text = memberIfAny<QString>(*document, key)) {
+        if (const auto text = json::memberIfAny<QString>(*document, key)) {
             error.description = *text;
             break;
         }

@@ -15,9 +15,10 @@ Task<> run(std::function<Task<>()> flow)
     } catch (const Cancelled&) {
         // The flow's scope has ended, and nobody is left to tell.
     } catch (const std::exception& error) {
-        qCWarning(diagnostics) << "A task ended with an unhandled" << typeName(typeid(error));
+        qCWarning(diagnostics).noquote()
+            << "A task ended with an unhandled" << typeName(typeid(error)) + u'.';
     } catch (...) {
-        qCWarning(diagnostics) << "A task ended with an unhandled exception";
+        qCWarning(diagnostics) << "A task ended with an unhandled exception.";
     }
 }
 

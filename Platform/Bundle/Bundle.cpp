@@ -62,7 +62,8 @@ std::optional<QVariantMap> Bundle::infoDictionary() const
         return std::nullopt;
     auto dictionary = parsePropertyList(*data);
     if (!dictionary)
-        qCWarning(diagnostics) << "Info.plist in" << m_path << "is not a property list of a dictionary";
+        qCWarning(diagnostics).noquote()
+            << "Info.plist in" << m_path << "is not a property list of a dictionary.";
     return dictionary;
 }
 

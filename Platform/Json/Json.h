@@ -233,6 +233,17 @@ std::optional<T> tryDecode(const QByteArray& text)
     }
 }
 
+/// For callers that take what a document offers: a member that is absent, null or of another type is none.
+template<typename T>
+std::optional<T> memberIfAny(const Value& object, const char* key)
+{
+    try {
+        return member<std::optional<T>>(object, key);
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
 template<typename T>
 QByteArray encode(const T& value, Style style = Style::compact)
 {

@@ -5,7 +5,8 @@
 namespace kivo {
 
 /// The system log, for what the host's developer must learn even in production: `qCWarning(diagnostics)`.
-/// Nothing about a customer or an order belongs here.
+/// Nothing about a customer or an order belongs here. A line is a sentence whose values stand unquoted:
+/// `qCWarning(diagnostics).noquote() << "Info.plist in" << path << "is not a property list.";`
 Q_DECLARE_LOGGING_CATEGORY(diagnostics)
 
 } // namespace kivo

@@ -43,6 +43,15 @@ TEST_F(ControlsTest, AButtonAnswersMouseAndKeysAndShowsItsRingOnlyToTheKeyboard)
     EXPECT_THAT(events, ElementsAre(u"Pay"_s, u"Cancel"_s, u"Pay"_s));
 }
 
+TEST_F(ControlsTest, EveryStandardButtonHasTheSameCornersWhateverAScreenAsks)
+{
+    auto* plain = add(makeButton(u"Pay"_s));
+    auto* asked = add(makeButton(u"Pay"_s));
+    asked->setCornerRadius(12);
+
+    EXPECT_EQ(asked->grab().toImage(), plain->grab().toImage());
+}
+
 TEST_F(ControlsTest, TheCustomerCannotClickWhatIsDisabledOrCoveredAndSaysWhatIsThere)
 {
     add(makeButton(u"Disabled"_s))->setEnabled(false);

@@ -54,7 +54,7 @@ Task<> LogoutPresenter::revoke()
     WebView::forgetCookies();
 
     if (const auto revoked = co_await attempt(m_authService->revokeToken()); !revoked) {
-        qCWarning(diagnostics) << "The gateway did not confirm a logout:" << revoked.error().code;
+        qCWarning(diagnostics).noquote() << "The gateway did not confirm a logout:" << revoked.error().code;
         m_sdkManager->closeSdk();
         co_return;
     }

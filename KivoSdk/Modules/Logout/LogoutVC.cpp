@@ -45,8 +45,6 @@ void LogoutVC::viewDidLoad()
                                          [this] { m_presenter->back(); });
     auto* logoutButton = new DefaultButton(DefaultButtonAppearance::orangeBack, L10n::Logout::buttonLogout(),
                                            [this] { m_presenter->logout(); });
-    for (auto* button : {backButton, logoutButton})
-        button->setCornerRadius(12);
     auto* buttons = new StackView(Qt::Vertical, 4, {backButton, logoutButton});
 
     place(avatar, view()).top(130).center(KWAxis::x).size(144, 144);

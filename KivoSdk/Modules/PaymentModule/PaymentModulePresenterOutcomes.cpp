@@ -1,6 +1,7 @@
 #include "KivoSdk/Modules/PaymentModule/PaymentModulePresenter.h"
 #include "KivoSdk/Resources/Amounts.h"
 #include "KivoSdk/Resources/L10n.h"
+#include "KivoSdk/Services/UserService/ToolCaption.h"
 #include "Platform/Support/Overloaded.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,7 @@ auto PaymentModulePresenter::showSuccess() -> Task<Next>
     const auto orderAmount = user->orderInfo.orderAmount.amount;
     if (orderAmount == 0) {
         const auto& card = m_services.userService->selectedCard();
-        co_await showAlert(AlertType::ConnectSuccess{card ? u"•• "_s + card->cardNumber : QString()});
+        co_await showAlert(AlertType::ConnectSuccess{card ? maskedCardNumber(*card) : QString()});
     } else {
         co_await showAlert(AlertType::PaySuccess{
             .amount = formattedPrice(m_services.terms->amountDue().value_or(orderAmount)),

@@ -23,12 +23,17 @@ ToolCaption toolCaption(const PaymentTool& tool, PayStrategy strategy,
                         const FeatureToggleService& featureToggle)
 {
     const auto name = strategy.usesPaymentAccounts() ? u"Платёжный счёт"_s : tool.productName;
-    ToolCaption caption{name, u"•• "_s + tool.cardNumber};
+    ToolCaption caption{name, maskedCardNumber(tool)};
     if (featureToggle.isEnabled(Feature::cardBalance))
         caption = {formattedPrice(tool.amountData.amount), name + u' ' + caption.subtitle};
     if (tool.countAdditionalCards && featureToggle.isEnabled(Feature::compoundWallet))
         caption.subtitle += linkedAccountsSuffix(*tool.countAdditionalCards);
     return caption;
+}
+
+QString maskedCardNumber(const PaymentTool& tool)
+{
+    return u"•• "_s + tool.cardNumber;
 }
 
 } // namespace kivo

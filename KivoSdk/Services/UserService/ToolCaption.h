@@ -17,4 +17,7 @@ struct ToolCaption {
 ToolCaption toolCaption(const PaymentTool& tool, PayStrategy strategy,
                         const FeatureToggleService& featureToggle);
 
+/// The card's last digits as the customer sees them everywhere: "•• 4821".
+QString maskedCardNumber(const PaymentTool& tool);
+
 } // namespace kivo
