@@ -62,6 +62,9 @@ TEST_F(Alerts, EachKindSaysItsTextReportsItsStateAndAnswersForItsButton)
 
     const auto events = AnalyticsFixture::registerProvider("events");
     openPayment();
+    // Screenshots take long enough for the held request to time out, which would end the payment under them.
+    Clock::instance().freeze();
+    Clock::instance().setAnimationScale(0);
     for (int index = 0; const auto& kind : kinds) {
         SCOPED_TRACE(kind.text.toStdString());
         events->calls.clear();
