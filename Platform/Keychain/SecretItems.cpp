@@ -97,8 +97,19 @@ std::optional<QByteArray> SecretItems::firstSecret() const
     if (isEmpty())
         return std::nullopt;
 
-    const OwnedValue value(checked(secret_service_get_secret_for_dbus_path_sync, m_search->service,
-                                   m_search->itemPaths.get()[0]));
+    // The item is asked itself, in our session: libsecret's call that asks the service for it never lets go
+    // of what it makes for the call, some one and a half kilobytes a read, for as long as the process lives.
+    auto* service = m_search->service;
+    if (!secret_service_get_session_dbus_path(service))
+        checked(secret_service_ensure_session_sync, service);
+    const Owned<GVariant, g_variant_unref> reply(
+        checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
+                g_dbus_proxy_get_name(G_DBUS_PROXY(service)), m_search->itemPaths.get()[0],
+                "org.freedesktop.Secret.Item", "GetSecret",
+                g_variant_new("(o)", secret_service_get_session_dbus_path(service)),
+                G_VARIANT_TYPE("((oayays))"), G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/-1));
+    const Owned<GVariant, g_variant_unref> encoded(g_variant_get_child_value(reply.get(), 0));
+    const OwnedValue value(secret_service_decode_dbus_secret(service, encoded.get()));
     if (!value)
         throw KeychainError(Kind::errorStatus, u"The keyring withholds the secret."_s);
 
