@@ -60,6 +60,10 @@ TEST(Keychain, KeepsBytesFromAddToRemove)
 
     keychain.remove(item);
     EXPECT_FALSE(keychain.exists(item));
+
+    keychain.save(item, "saved");
+    keychain.save(item, binary);
+    EXPECT_EQ(keychain.read(item), binary);
 }
 
 TEST(Keychain, AnotherApplicationSeesOnlySharedItems)
