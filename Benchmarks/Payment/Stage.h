@@ -13,7 +13,7 @@ extern const QString loadedCard;
 
 /// The shop and the customer at it, whether the bank runs in this process or in one of its own.
 struct Scene {
-    // NOLINTNEXTLINE(google-explicit-constructor): a world is a scene, with its bank inside.
+    /// Not explicit: a world, with its bank inside, is a scene wherever one is asked for.
     Scene(sandbox::World& world)
         : shop(world.shop)
         , customer(world.customer)
