@@ -35,7 +35,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     for (const auto host :
          {Host::gateway, Host::idService, Host::addressLookup, Host::pictures, Host::issuer, Host::documents})
         world.bank.inject(host, sandbox::Fault::delay(timeAtBank).always());
-    openShop(world);
+    openShop(world, world.order, world.bank.issueRefreshCookies());
 
     std::chrono::steady_clock::time_point payCalledAt, cardsLoadedAt;
     std::optional<std::chrono::steady_clock::time_point> firstSheetFrameAt;

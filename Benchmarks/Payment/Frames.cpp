@@ -38,7 +38,7 @@ std::vector<Milliseconds> plainSheetFrames(sandbox::World& world)
 int measureFrames()
 {
     sandbox::World world(u"exampleshop://kivo"_qs);
-    openShop(world);
+    openShop(world, world.order, world.bank.issueRefreshCookies());
     const auto plainFrames = plainSheetFrames(world);
 
     std::vector<Milliseconds> sheetFrames;

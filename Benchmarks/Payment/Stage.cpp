@@ -15,23 +15,23 @@ namespace kivo::bench {
 
 const QString loadedCard = u"Норв Классика •• 4821"_s;
 
-void openShop(sandbox::World& world)
+void openShop(Scene scene, const sandbox::Order& order, const sandbox::RefreshCookies& signIn)
 {
     // A customer who has paid on this machine before has an identifier there too.
     DefaultKeychainStorage().save(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                                   KeychainKey::userId);
-    world.saveSignIn();
+    sandbox::saveSignIn(signIn);
     bool hasPainted = false;
     frameApplication().onFrame = [&hasPainted](const Frame&) { hasPainted = true; };
-    world.shop.show(world.order);
-    world.customer.waitUntil(u"the shop to paint"_s, [&] { return hasPainted; });
+    scene.shop.show(order);
+    scene.customer.waitUntil(u"the shop to paint"_s, [&] { return hasPainted; });
     frameApplication().onFrame = {};
-    world.customer.find(u"Оплатить"_s);
+    scene.customer.find(u"Оплатить"_s);
 }
 
-void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& payCalledAt)
+void notePayCall(Scene scene, std::chrono::steady_clock::time_point& payCalledAt)
 {
-    auto& shop = world.shop;
+    auto& shop = scene.shop;
     shop.window()->setPayAction([&shop, &payCalledAt] {
         payCalledAt = std::chrono::steady_clock::now();
         Kivo::pay(shop.window(), shop.method, shop.paymentRequest(shop.order()), shop.payCompletion());
@@ -46,24 +46,25 @@ bool showsLoadedCard(QWidget* window)
     });
 }
 
-KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded)
+KivoState payByCard(Scene scene, const std::function<void()>& onCardsLoaded)
 {
-    const auto replies = world.shop.replies().size();
-    world.customer.click(u"Оплатить"_s);
+    auto& [shop, customer] = scene;
+    const auto replies = shop.replies().size();
+    customer.click(u"Оплатить"_s);
     // The cards have loaded when the screen that shows them is put up, while it is still fading in.
-    world.customer.waitUntil(u"the cards to load"_s, [&] { return showsLoadedCard(world.shop.window()); });
+    customer.waitUntil(u"the cards to load"_s, [&] { return showsLoadedCard(shop.window()); });
     if (onCardsLoaded)
         onCardsLoaded();
-    world.customer.click(u"Оплатить"_s);
-    world.customer.click(u"Закрыть"_s);
-    const auto outcomes = world.shop.outcomes();
+    customer.click(u"Оплатить"_s);
+    customer.click(u"Закрыть"_s);
+    const auto outcomes = shop.outcomes();
     return outcomes.size() > replies ? outcomes.back() : KivoState::error;
 }
 
-void pause(sandbox::World& world, std::chrono::milliseconds duration)
+void pause(Scene scene, std::chrono::milliseconds duration)
 {
     const QDeadlineTimer end(duration);
-    world.customer.waitUntil(u"a pause to end"_s, [&] { return end.hasExpired(); });
+    scene.customer.waitUntil(u"a pause to end"_s, [&] { return end.hasExpired(); });
 }
 
 } // namespace kivo::bench

@@ -11,21 +11,39 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// The card that the payment screen shows once the customer's cards have loaded.
 extern const QString loadedCard;
 
-/// Saves what an earlier payment leaves behind, a sign-in among it, so that the customer needs no bank app.
-/// Then waits until the shop's window has painted.
-void openShop(sandbox::World& world);
+/// The shop and the customer at it, whether the bank runs in this process or in one of its own.
+struct Scene {
+    /// Not explicit: a world, with its bank inside, is a scene wherever one is asked for.
+    Scene(sandbox::World& world)
+        : shop(world.shop)
+        , customer(world.customer)
+    {
+    }
+    Scene(sandbox::Shop& theShop, sandbox::Customer& theCustomer)
+        : shop(theShop)
+        , customer(theCustomer)
+    {
+    }
+
+    sandbox::Shop& shop;
+    sandbox::Customer& customer;
+};
+
+/// Saves what an earlier payment leaves behind, `signIn` among it, so that the customer needs no bank app.
+/// Then shows `order` and waits until the shop's window has painted.
+void openShop(Scene scene, const sandbox::Order& order, const sandbox::RefreshCookies& signIn);
 
 /// Has the pay button of the shop note the time of its pay call in `payCalledAt`.
-void notePayCall(sandbox::World& world, std::chrono::steady_clock::time_point& payCalledAt);
+void notePayCall(Scene scene, std::chrono::steady_clock::time_point& payCalledAt);
 
 /// Whether a screen in the window shows `loadedCard`, even one that is still fading in.
 bool showsLoadedCard(QWidget* window);
 
 /// From the shop's pay button to the outcome: the customer pays with the card shown and closes the sheet.
 /// Returns the outcome. `onCardsLoaded` runs when the screen with the cards is put up.
-KivoState payByCard(sandbox::World& world, const std::function<void()>& onCardsLoaded = {});
+KivoState payByCard(Scene scene, const std::function<void()>& onCardsLoaded = {});
 
 /// Lets the event loop run for a while.
-void pause(sandbox::World& world, std::chrono::milliseconds duration);
+void pause(Scene scene, std::chrono::milliseconds duration);
 
 } // namespace kivo::bench

@@ -52,6 +52,11 @@ void DefaultKeychainStorage::delete_(KeychainKey key)
     m_keychain.remove(query(key));
 }
 
+void DefaultKeychainStorage::save(const QByteArray& data, KeychainKey key)
+{
+    m_keychain.save(query(key), data);
+}
+
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const
 {
     if (scope == KeychainScope::sdk)

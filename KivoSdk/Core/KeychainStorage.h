@@ -42,7 +42,7 @@ public:
     virtual void delete_(KeychainKey) = 0;
 
     /// Updates the item, or adds it when there is none.
-    void save(const QByteArray& data, KeychainKey);
+    virtual void save(const QByteArray& data, KeychainKey);
     void save(const QString& text, KeychainKey);
 };
 
@@ -55,6 +55,9 @@ public:
     void add(const QByteArray& data, KeychainKey) override;
     void update(const QByteArray& data, KeychainKey) override;
     void delete_(KeychainKey) override;
+    /// In one call to the keyring rather than two, since a payment saves its sign-in on its way to the cards.
+    void save(const QByteArray& data, KeychainKey) override;
+    using KeychainStorage::save;
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;

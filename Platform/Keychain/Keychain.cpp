@@ -77,6 +77,13 @@ Keychain::Keychain()
 {
 }
 
+QString Keychain::labelOf(const KeychainQuery& query) const
+{
+    // What a person sees in the keyring's own window.
+    return u"%1: %2"_s.arg(query.accessGroup.value_or(m_hostIdentity),
+                           query.account.value_or(query.service.value_or(QString())));
+}
+
 std::optional<QByteArray> Keychain::read(const KeychainQuery& query) const
 {
     return withItems(attributes(query, m_hostIdentity),
@@ -91,11 +98,7 @@ bool Keychain::exists(const KeychainQuery& query) const
 
 void Keychain::add(const KeychainQuery& query, const QByteArray& data) const
 {
-    // What a person sees in the keyring's own window.
-    const auto label = u"%1: %2"_s.arg(query.accessGroup.value_or(m_hostIdentity),
-                                       query.account.value_or(query.service.value_or(QString())));
-
-    withItems(attributes(query, m_hostIdentity), [label, data](const SecretItems& items) {
+    withItems(attributes(query, m_hostIdentity), [label = labelOf(query), data](const SecretItems& items) {
         if (!items.isEmpty())
             throw KeychainError(Kind::itemAlreadyExist);
         items.create(label, data);
@@ -108,6 +111,16 @@ void Keychain::update(const KeychainQuery& query, const QByteArray& data) const
         if (items.isEmpty())
             throw KeychainError(Kind::itemNotFound);
         items.setSecrets(data);
+    });
+}
+
+void Keychain::save(const KeychainQuery& query, const QByteArray& data) const
+{
+    withItems(attributes(query, m_hostIdentity), [label = labelOf(query), data](const SecretItems& items) {
+        if (items.isEmpty())
+            items.create(label, data);
+        else
+            items.setSecrets(data);
     });
 }
 

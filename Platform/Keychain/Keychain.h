@@ -40,7 +40,12 @@ public:
     void update(const KeychainQuery&, const QByteArray& data) const;
     void remove(const KeychainQuery&) const;
 
+    /// Updates the item, or adds it when there is none, in one call.
+    void save(const KeychainQuery&, const QByteArray& data) const;
+
 private:
+    QString labelOf(const KeychainQuery&) const;
+
     QString m_hostIdentity;
 };
 

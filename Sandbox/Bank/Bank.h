@@ -15,12 +15,6 @@
 
 namespace kivo::sandbox {
 
-/// The values of the cookies "X-Sdk-Id-Key" and "X-Sdk-Refresh-Data".
-struct RefreshCookies {
-    std::string idKey;
-    std::string refreshData;
-};
-
 /// A strict stand-in for the bank, serving HTTPS on loopback from its construction to its destruction.
 /// Every operation may be called from any thread.
 class Bank final : public BankAppBackend {

@@ -18,6 +18,12 @@ struct Order {
     std::int64_t amount = 0;
 };
 
+/// The values of the cookies "X-Sdk-Id-Key" and "X-Sdk-Refresh-Data".
+struct RefreshCookies {
+    std::string idKey;
+    std::string refreshData;
+};
+
 /// Money that was really taken.
 struct Charge {
     enum class Way { card, instalments, points, boundCard, bankApp };

@@ -68,6 +68,12 @@ std::vector<std::int64_t> RemoteBank::charges(const Order& order)
     return m_private->ask("charges", {{"invoiceId", order.invoiceId}});
 }
 
+RefreshCookies RemoteBank::issueRefreshCookies()
+{
+    const auto answer = m_private->ask("issue-refresh-cookies");
+    return {answer.at("idKey"), answer.at("refreshData")};
+}
+
 std::optional<Order> RemoteBank::orderOfLink(const std::string& link)
 {
     const auto answer = m_private->ask("order-of-link", {{"link", link}});

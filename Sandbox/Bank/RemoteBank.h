@@ -2,6 +2,7 @@
 
 #include "Sandbox/Bank/BankAppBackend.h"
 #include "Sandbox/Bank/BankSetup.h"
+#include "Sandbox/Bank/Ledger.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@ public:
     Order registerOrder(std::int64_t amount = 150'000);
     std::string currentCode();
     std::vector<std::int64_t> charges(const Order& order);
+    /// A saved sign-in, as if the customer had paid before.
+    RefreshCookies issueRefreshCookies();
 
     std::optional<Order> orderOfLink(const std::string& link) override;
     std::optional<std::string> approveSignIn(const std::string& link) override;

@@ -17,8 +17,8 @@ QString text(const std::string& utf8)
 
 } // namespace
 
-Shop::Shop(Bank& bank, Customer& customer, QString returnUrl)
-    : m_bank(bank)
+Shop::Shop(Merchant merchant, Customer& customer, QString returnUrl)
+    : m_merchant(std::move(merchant))
     , m_customer(customer)
     , m_returnUrl(std::move(returnUrl))
     , m_returnHandler(QUrl(m_returnUrl).scheme(), [this](const QUrl& url) {
@@ -114,12 +114,12 @@ Kivo::PaymentCompletion Shop::paymentCompletion()
 
 QString Shop::login() const
 {
-    return text(m_bank.merchant().login);
+    return text(m_merchant.login);
 }
 
 QString Shop::apiKey() const
 {
-    return text(m_bank.merchant().apiKey);
+    return text(m_merchant.apiKey);
 }
 
 } // namespace kivo::sandbox

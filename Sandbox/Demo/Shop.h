@@ -3,7 +3,8 @@
 #include "Example/ShopWindow.h"
 #include "KivoSdk/Public/Kivo.h"
 #include "Platform/Links/Links.h"
-#include "Sandbox/Bank/Bank.h"
+#include "Sandbox/Bank/BankSetup.h"
+#include "Sandbox/Bank/Ledger.h"
 #include "Sandbox/Customer/Customer.h"
 
 #include <QPointer>
@@ -21,7 +22,8 @@ public:
         std::optional<QString> localSessionId;
     };
 
-    Shop(Bank& bank, Customer& customer, QString returnUrl);
+    /// The merchant is the one that the bank knows, wherever the bank runs.
+    Shop(Merchant merchant, Customer& customer, QString returnUrl);
     ~Shop();
     Q_DISABLE_COPY_MOVE(Shop)
 
@@ -63,7 +65,7 @@ private:
     QString login() const;
     QString apiKey() const;
 
-    Bank& m_bank;
+    Merchant m_merchant;
     Customer& m_customer;
     QString m_returnUrl;
     links::SchemeHandler m_returnHandler;

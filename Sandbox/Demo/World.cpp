@@ -6,20 +6,24 @@
 namespace kivo::sandbox {
 
 World::World(const QString& returnUrl)
-    : shop(bank, customer, returnUrl)
+    : shop(bank.merchant(), customer, returnUrl)
 {
     Settings::install(Settings::parse(QByteArray::fromStdString(bank.settingsJson())));
 }
 
-void World::saveSignIn()
+void saveSignIn(const RefreshCookies& cookies)
 {
     DefaultCookieStorage storage(std::make_shared<DefaultKeychainStorage>());
     const auto save = [&](CookieType type, const std::string& value) {
         storage.save(QNetworkCookie(cookieName(type).toByteArray(), QByteArray::fromStdString(value)), type);
     };
-    const auto issued = bank.issueRefreshCookies();
-    save(CookieType::idKey, issued.idKey);
-    save(CookieType::refreshData, issued.refreshData);
+    save(CookieType::idKey, cookies.idKey);
+    save(CookieType::refreshData, cookies.refreshData);
+}
+
+void World::saveSignIn()
+{
+    sandbox::saveSignIn(bank.issueRefreshCookies());
 }
 
 void World::signIn()

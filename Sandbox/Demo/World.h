@@ -8,6 +8,9 @@
 
 namespace kivo::sandbox {
 
+/// Puts a sign-in into the keyring, as an earlier payment would have.
+void saveSignIn(const RefreshCookies& cookies);
+
 /// Everybody who takes part in a payment, with the SDK pointed at their bank. One to a process.
 struct World {
     /// `returnUrl` has a scheme of the host's Info.plist.

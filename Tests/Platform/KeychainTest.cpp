@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <future>
 #include <vector>
@@ -59,6 +60,10 @@ TEST(Keychain, KeepsBytesFromAddToRemove)
 
     keychain.remove(item);
     EXPECT_FALSE(keychain.exists(item));
+
+    keychain.save(item, "saved");
+    keychain.save(item, binary);
+    EXPECT_EQ(keychain.read(item), binary);
 }
 
 TEST(Keychain, AnotherApplicationSeesOnlySharedItems)
@@ -149,6 +154,31 @@ TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
     keyring.thaw();
     ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
     EXPECT_EQ(keychain.read(item), "secret");
+}
+
+TEST(Keychain, LeavesNoMemoryBehindFromCallToCall)
+{
+    const sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    const KeychainQuery missing{.service = u"none"_s};
+    const auto round = [&] {
+        keychain.add(item, "secret");
+        EXPECT_EQ(keychain.read(item), "secret");
+        keychain.update(item, "changed");
+        EXPECT_FALSE(keychain.exists(missing));
+        keychain.remove(item);
+    };
+    // The first rounds fill the caches of GLib and of the allocator.
+    for (int warmUp = 0; warmUp < 10; ++warmUp)
+        round();
+    const auto heldBefore = mallinfo2().uordblks;
+    constexpr int rounds = 100;
+    for (int counted = 0; counted < rounds; ++counted)
+        round();
+    const auto grown = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heldBefore);
+
+    // A process pays many times, and each payment calls the keychain several times over.
+    EXPECT_LT(grown / rounds, 256) << grown << " bytes more are held after " << rounds << " rounds";
 }
 
 } // namespace

@@ -45,6 +45,12 @@ Answer charges(Call& call)
     return jsonAnswer(call.books.chargesOf(call.text("invoiceId")));
 }
 
+Answer issueRefreshCookies(Call& call)
+{
+    const auto idKey = call.books.saveSignIn();
+    return jsonAnswer({{"idKey", idKey}, {"refreshData", call.books.savedSignIns.at(idKey)}});
+}
+
 Answer orderOfLink(Call& call)
 {
     const auto order = BankAppDesk(call.books).orderOfLink(readLink(call));
@@ -80,6 +86,7 @@ Routes controlRoutes()
         {Endpoint::control, "POST", "/register-order", registerOrder, Host::control},
         {Endpoint::control, "POST", "/current-code", currentCode, Host::control},
         {Endpoint::control, "POST", "/charges", charges, Host::control},
+        {Endpoint::control, "POST", "/issue-refresh-cookies", issueRefreshCookies, Host::control},
         {Endpoint::control, "POST", "/order-of-link", orderOfLink, Host::control},
         {Endpoint::control, "POST", "/approve-sign-in", approveSignIn, Host::control},
         {Endpoint::control, "POST", "/decline-sign-in", declineSignIn, Host::control},
