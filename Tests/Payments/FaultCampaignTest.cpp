@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -85,14 +86,14 @@ struct Place {
 using Case = std::tuple<campaign::Row, Injection, Place>;
 
 /// One story of the demo with one fault at one place, then the customer's way out, then the next payment.
-class FaultCampaign : public PaymentTest, public testing::WithParamInterface<Case> {
+class FaultedPayment : public PaymentTest {
 protected:
-    FaultCampaign()
-        : m_scenario(campaign::scenarioNamed(std::get<0>(GetParam()).scenario))
-        , m_row(std::get<0>(GetParam()))
-        , m_injection(std::get<1>(GetParam()))
-        , m_host(std::get<2>(GetParam()).host)
-        , m_place(std::get<2>(GetParam()).index)
+    explicit FaultedPayment(const Case& faulted)
+        : m_scenario(campaign::scenarioNamed(std::get<0>(faulted).scenario))
+        , m_row(std::get<0>(faulted))
+        , m_injection(std::get<1>(faulted))
+        , m_host(std::get<2>(faulted).host)
+        , m_place(std::get<2>(faulted).index)
     {
         RecordingProvider::instance();
         bank.observe([this](const sandbox::Notice& notice) {
@@ -362,6 +363,14 @@ protected:
     bool m_hasBegun = false;
 };
 
+class FaultCampaign : public FaultedPayment, public testing::WithParamInterface<Case> {
+protected:
+    FaultCampaign()
+        : FaultedPayment(GetParam())
+    {
+    }
+};
+
 TEST_P(FaultCampaign, Survives)
 {
     const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -394,8 +403,8 @@ const campaign::Row rows[] = {
     {u"three-d-secure"_s, {{gateway, 3}, {addressLookup, 1}, {issuer, 2}}, 4},
     {u"time-out"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
     {u"instalments"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 4}}, 5},
-    {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 7},
-    {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 8},
+    {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 8},
+    {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 9},
     {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 5}}, 5},
     {u"connect"_s, {{gateway, 5}, {addressLookup, 1}, {pictures, 2}}, 3},
     {u"denied"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
@@ -452,6 +461,60 @@ std::string nameOfCase(const testing::TestParamInfo<Case>& row)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FaultCampaign, testing::ValuesIn(cases()), nameOfCase);
+
+} // namespace
+
+namespace campaign {
+
+void PrintTo(const Row& row, std::ostream* stream)
+{
+    *stream << row.scenario.toStdString();
+}
+
+} // namespace campaign
+
+namespace {
+
+/// A story played as the campaign plays it, with a fault at a place that no story reaches.
+class CleanRun : public FaultedPayment, public testing::WithParamInterface<campaign::Row> {
+protected:
+    CleanRun()
+        : FaultedPayment(
+            {GetParam(), Injection::secondPayCall, Place{gateway, std::numeric_limits<int>::max()}})
+    {
+    }
+};
+
+// A place that the table leaves out is never struck, and one that no run reaches is a case that skips.
+TEST_P(CleanRun, HasThePlacesOfTheTable)
+{
+    payWithFault();
+
+    std::vector<std::pair<std::string, int>> requests;
+    for (const auto host : {gateway, testGateway, idService, addressLookup, pictures, issuer, documents}) {
+        if (const auto count = std::ssize(bank.requests(host)); count > 0)
+            requests.emplace_back(campaign::nameOf(host), count);
+    }
+    std::vector<std::pair<std::string, int>> table;
+    for (const auto& [host, count] : GetParam().requests)
+        table.emplace_back(campaign::nameOf(host), count);
+    std::ranges::sort(requests);
+    std::ranges::sort(table);
+    EXPECT_EQ(requests, table);
+    EXPECT_EQ(m_actions, GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CleanRun, testing::ValuesIn(rows), [](const auto& row) {
+    return QString(row.param.scenario).replace('-', '_').toStdString();
+});
+
+TEST(FaultCampaignTable, HasEveryStoryOfTheDemo)
+{
+    for (const auto& scenario : sandbox::allScenarios()) {
+        EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return row.scenario == scenario.name; }))
+            << scenario.name.toStdString();
+    }
+}
 
 } // namespace
 } // namespace kivo::test
