@@ -1,10 +1,13 @@
 #include "Tests/Payments/FaultCampaign.h"
 
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Presentation/SheetView.h"
 #include "KivoSdk/Public/KivoAnalyticsProvider.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Time/Clock.h"
+#include "Sandbox/Customer/Sight.h"
 #include "Tests/Payments/PaymentTest.h"
 
 #include <QDeadlineTimer>
@@ -102,7 +105,10 @@ protected:
                 m_codes.push_back(notice.text);
             }
         });
-        customer.setNarrator([this](const QString& sentence) { act(sentence); });
+        customer.setNarrator([this](const QString& sentence) {
+            lookAtScreen(sentence);
+            act(sentence);
+        });
     }
 
     void payWithFault()
@@ -110,6 +116,10 @@ protected:
         if (campaign::strikesRequest(m_injection))
             bank.inject(m_host, campaign::faultOf(m_injection).skipping(m_place));
         m_scenario.prepare(*this);
+        // The log is on, as in the test environments, so that a secret that reaches it is found in its file.
+        if (!Kivo::isReadyForKivo())
+            shop.setUpSdk();
+        Log::setEnabled(true);
 
         customer.setPatience(3s);
         m_isPlayingFaultedRun = true;
@@ -198,10 +208,18 @@ protected:
             }
             break;
         }
-        case Injection::swipe:
+        case Injection::swipe: {
             m_hasStruck = true;
-            customer.press(Qt::Key_Escape);
+            // The sheet is pulled down by its upper edge; a page in a window of its own has only its key.
+            const auto widgets = sandbox::sight::visibleWidgets();
+            const auto sheet = std::ranges::find_if(
+                widgets, [](const QWidget* widget) { return qobject_cast<const SheetView*>(widget); });
+            if (sheet != widgets.end())
+                customer.drag(*sheet, {100, 20}, {0, (*sheet)->height()});
+            else
+                customer.press(Qt::Key_Escape);
             break;
+        }
         case Injection::hostWindowDestroyed:
             m_hasStruck = true;
             delete shop.window();
@@ -330,6 +348,16 @@ protected:
         }
         for (auto* list : {&m_secrets, &m_publicSecrets})
             list->push_back(bank.merchant().apiKey);
+        // A code that is by chance the number of one of the bank's ports is in each address of that host.
+        for (int host = 0; host < static_cast<int>(flawed); ++host) {
+            try {
+                const auto url = bank.url(static_cast<Host>(host));
+                for (auto* list : {&m_secrets, &m_publicSecrets})
+                    std::erase(*list, url.substr(url.rfind(':') + 1));
+            } catch (const std::out_of_range&) {
+                // The bank does not serve this host.
+            }
+        }
         for (const auto& secret : m_publicSecrets) {
             EXPECT_FALSE(campaign::contains(RecordingProvider::instance()->events, secret))
                 << "in an analytics event: " << secret;
