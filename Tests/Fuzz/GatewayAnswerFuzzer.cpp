@@ -1,11 +1,15 @@
 #include "KivoSdk/Logging/Masking.h"
 #include "KivoSdk/Models/AuthModel.h"
 #include "KivoSdk/Models/AuthRefreshModel.h"
+#include "KivoSdk/Models/BindingAuthModel.h"
+#include "KivoSdk/Models/BindingOtpModel.h"
 #include "KivoSdk/Models/BindingPaymentResult.h"
 #include "KivoSdk/Models/BindingSession.h"
 #include "KivoSdk/Models/BnplModel.h"
 #include "KivoSdk/Models/ConfigModel.h"
+#include "KivoSdk/Models/ExchangeTokenModel.h"
 #include "KivoSdk/Models/FraudMonCheckError.h"
+#include "KivoSdk/Models/OTPModel.h"
 #include "KivoSdk/Models/PaymentTokenModel.h"
 #include "KivoSdk/Models/TavroBonusesModel.h"
 #include "KivoSdk/Models/UserModel.h"
@@ -52,9 +56,14 @@ void fuzz(const QByteArray& input)
 
     decode<AuthModel>(response);
     decode<AuthRefreshModel>(response);
+    decode<BindingAuthModel>(response);
+    decode<BindingOtpModel>(response);
     decode<BindingPaymentResult>(response);
     decode<BindingSession>(response);
+    decode<ExchangeTokenModel>(response);
+    decode<OTPModel>(response);
     decode<PaymentTokenModel>(response);
+    decode<QString>(response);
 
     // What is stored must read back the same.
     if (const auto config = decode<ConfigModel>(response))

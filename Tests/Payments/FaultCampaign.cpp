@@ -111,6 +111,10 @@ const char* nameOf(sandbox::Host host)
         return "pictures";
     case sandbox::Host::issuer:
         return "issuer";
+    case sandbox::Host::testGateway:
+        return "testGateway";
+    case sandbox::Host::documents:
+        return "documents";
     default:
         return "other";
     }

@@ -1,10 +1,13 @@
 #include "Tests/Payments/FaultCampaign.h"
 
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Presentation/SheetView.h"
 #include "KivoSdk/Public/KivoAnalyticsProvider.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Time/Clock.h"
+#include "Sandbox/Customer/Sight.h"
 #include "Tests/Payments/PaymentTest.h"
 
 #include <QDeadlineTimer>
@@ -12,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -85,14 +89,14 @@ struct Place {
 using Case = std::tuple<campaign::Row, Injection, Place>;
 
 /// One story of the demo with one fault at one place, then the customer's way out, then the next payment.
-class FaultCampaign : public PaymentTest, public testing::WithParamInterface<Case> {
+class FaultedPayment : public PaymentTest {
 protected:
-    FaultCampaign()
-        : m_scenario(campaign::scenarioNamed(std::get<0>(GetParam()).scenario))
-        , m_row(std::get<0>(GetParam()))
-        , m_injection(std::get<1>(GetParam()))
-        , m_host(std::get<2>(GetParam()).host)
-        , m_place(std::get<2>(GetParam()).index)
+    explicit FaultedPayment(const Case& faulted)
+        : m_scenario(campaign::scenarioNamed(std::get<0>(faulted).scenario))
+        , m_row(std::get<0>(faulted))
+        , m_injection(std::get<1>(faulted))
+        , m_host(std::get<2>(faulted).host)
+        , m_place(std::get<2>(faulted).index)
     {
         RecordingProvider::instance();
         bank.observe([this](const sandbox::Notice& notice) {
@@ -101,7 +105,10 @@ protected:
                 m_codes.push_back(notice.text);
             }
         });
-        customer.setNarrator([this](const QString& sentence) { act(sentence); });
+        customer.setNarrator([this](const QString& sentence) {
+            lookAtScreen(sentence);
+            act(sentence);
+        });
     }
 
     void payWithFault()
@@ -109,6 +116,10 @@ protected:
         if (campaign::strikesRequest(m_injection))
             bank.inject(m_host, campaign::faultOf(m_injection).skipping(m_place));
         m_scenario.prepare(*this);
+        // The log is on, as in the test environments, so that a secret that reaches it is found in its file.
+        if (!Kivo::isReadyForKivo())
+            shop.setUpSdk();
+        Log::setEnabled(true);
 
         customer.setPatience(3s);
         m_isPlayingFaultedRun = true;
@@ -197,10 +208,18 @@ protected:
             }
             break;
         }
-        case Injection::swipe:
+        case Injection::swipe: {
             m_hasStruck = true;
-            customer.press(Qt::Key_Escape);
+            // The sheet is pulled down by its upper edge; a page in a window of its own has only its key.
+            const auto widgets = sandbox::sight::visibleWidgets();
+            const auto sheet = std::ranges::find_if(
+                widgets, [](const QWidget* widget) { return qobject_cast<const SheetView*>(widget); });
+            if (sheet != widgets.end())
+                customer.drag(*sheet, {100, 20}, {0, (*sheet)->height()});
+            else
+                customer.press(Qt::Key_Escape);
             break;
+        }
         case Injection::hostWindowDestroyed:
             m_hasStruck = true;
             delete shop.window();
@@ -329,6 +348,16 @@ protected:
         }
         for (auto* list : {&m_secrets, &m_publicSecrets})
             list->push_back(bank.merchant().apiKey);
+        // A code that is by chance the number of one of the bank's ports is in each address of that host.
+        for (int host = 0; host < static_cast<int>(flawed); ++host) {
+            try {
+                const auto url = bank.url(static_cast<Host>(host));
+                for (auto* list : {&m_secrets, &m_publicSecrets})
+                    std::erase(*list, url.substr(url.rfind(':') + 1));
+            } catch (const std::out_of_range&) {
+                // The bank does not serve this host.
+            }
+        }
         for (const auto& secret : m_publicSecrets) {
             EXPECT_FALSE(campaign::contains(RecordingProvider::instance()->events, secret))
                 << "in an analytics event: " << secret;
@@ -360,6 +389,14 @@ protected:
     bool m_isOutOfScript = false;
     bool m_isPlayingFaultedRun = false;
     bool m_hasBegun = false;
+};
+
+class FaultCampaign : public FaultedPayment, public testing::WithParamInterface<Case> {
+protected:
+    FaultCampaign()
+        : FaultedPayment(GetParam())
+    {
+    }
 };
 
 TEST_P(FaultCampaign, Survives)
@@ -394,9 +431,9 @@ const campaign::Row rows[] = {
     {u"three-d-secure"_s, {{gateway, 3}, {addressLookup, 1}, {issuer, 2}}, 4},
     {u"time-out"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
     {u"instalments"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 4}}, 5},
-    {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 7},
-    {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 8},
-    {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 5}}, 5},
+    {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 8},
+    {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 9},
+    {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 6}}, 5},
     {u"connect"_s, {{gateway, 5}, {addressLookup, 1}, {pictures, 2}}, 3},
     {u"denied"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
     {u"bound-card-code"_s, {{gateway, 5}, {addressLookup, 1}}, 4},
@@ -452,6 +489,57 @@ std::string nameOfCase(const testing::TestParamInfo<Case>& row)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, FaultCampaign, testing::ValuesIn(cases()), nameOfCase);
+
+} // namespace
+
+namespace campaign {
+
+void PrintTo(const Row& row, std::ostream* stream)
+{
+    *stream << row.scenario.toStdString();
+}
+
+} // namespace campaign
+
+namespace {
+
+/// A story played as the campaign plays it, with a fault at a place that no story reaches.
+class CleanRun : public FaultedPayment, public testing::WithParamInterface<campaign::Row> {
+protected:
+    CleanRun()
+        : FaultedPayment(
+            {GetParam(), Injection::secondPayCall, Place{gateway, std::numeric_limits<int>::max()}})
+    {
+    }
+};
+
+// A place that the table leaves out is never struck. The pictures that a screen asks for depend a little on
+// how fast it is shown, so a place that a run does not reach is only a case that skips.
+TEST_P(CleanRun, HasThePlacesOfTheTable)
+{
+    payWithFault();
+
+    for (const auto host : {gateway, testGateway, idService, addressLookup, pictures, issuer, documents}) {
+        const auto row = std::ranges::find(GetParam().requests, host, &campaign::Requests::host);
+        const auto places = row == GetParam().requests.end() ? 0 : row->count;
+        EXPECT_LE(std::ssize(bank.requests(host)), places) << "requests to " << campaign::nameOf(host);
+        if (host != pictures)
+            EXPECT_EQ(std::ssize(bank.requests(host)), places) << "requests to " << campaign::nameOf(host);
+    }
+    EXPECT_EQ(m_actions, GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CleanRun, testing::ValuesIn(rows), [](const auto& row) {
+    return QString(row.param.scenario).replace('-', '_').toStdString();
+});
+
+TEST(FaultCampaignTable, HasEveryStoryOfTheDemo)
+{
+    for (const auto& scenario : sandbox::allScenarios()) {
+        EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return row.scenario == scenario.name; }))
+            << scenario.name.toStdString();
+    }
+}
 
 } // namespace
 } // namespace kivo::test

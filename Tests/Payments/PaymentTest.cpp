@@ -66,10 +66,13 @@ PaymentTest::PaymentTest()
     Clock::instance().setAnimationScale(0);
     // The customer looks at each screen before acting on it, so every screen that a test reaches is checked
     // at rest.
-    customer.setNarrator([this](const QString& sentence) {
-        for (const auto& fault : unannouncedControls())
-            m_unannouncedControls.insert(fault + ", before the customer " + sentence.toStdString());
-    });
+    customer.setNarrator([this](const QString& sentence) { lookAtScreen(sentence); });
+}
+
+void PaymentTest::lookAtScreen(const QString& sentence)
+{
+    for (const auto& fault : unannouncedControls())
+        m_unannouncedControls.insert(fault + ", before the customer " + sentence.toStdString());
 }
 
 PaymentTest::~PaymentTest()

@@ -38,6 +38,10 @@ protected:
     /// wide window, if screenshots are asked for.
     void takeScreenshots(const QString& name);
 
+    /// Notes each control on the screen that a screen reader cannot announce. A test with a narrator of its
+    /// own calls this from it.
+    void lookAtScreen(const QString& sentence);
+
     /// For a test that provokes such requests on purpose.
     bool allowsViolations = false;
 
