@@ -165,9 +165,11 @@ bool contains(const std::string& text, const std::string& secret)
     for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 1)) {
         if (!isNumber)
             return true;
+        // Random hexadecimal identifiers, such as an order's, hold runs of digits that a code can match by
+        // chance, so a code counts only as a word of its own.
         const auto end = at + secret.size();
-        const bool alone = (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1])))
-                           && (end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end])));
+        const bool alone = (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])))
+                           && (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])));
         if (alone)
             return true;
     }

@@ -67,7 +67,7 @@ enum class Sessions { areSecret, arePublic };
 /// The values that the bank handed out or took in as keys, cookies, tokens, sessions or codes.
 std::vector<std::string> secretsOf(const std::vector<sandbox::ReceivedRequest>& requests, Sessions sessions);
 
-/// The secret, if `text` holds it. A code of digits counts only as a number of its own.
+/// The secret, if `text` holds it. A code of digits counts only as a word of its own.
 bool contains(const std::string& text, const std::string& secret);
 
 /// Every file under the user's home, each read whole.
