@@ -95,4 +95,24 @@ Milliseconds replay(const sandbox::Bank& bank, const std::vector<sandbox::Receiv
     return end - start;
 }
 
+void warmTls(const sandbox::Bank& bank)
+{
+    QNetworkAccessManager manager;
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(bank.authorityPem())));
+    QNetworkRequest request(QUrl(text(bank.url(sandbox::Host::control) + "/merchant")));
+    request.setSslConfiguration(tls);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    auto* reply = manager.post(request, QByteArray());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const bool answered = reply->isFinished() && reply->error() == QNetworkReply::NoError;
+    delete reply;
+    if (!answered)
+        throw std::runtime_error("the bank's control host did not answer over TLS");
+}
+
 } // namespace kivo::bench

@@ -13,4 +13,12 @@ namespace kivo::bench {
 /// the last answer.
 Milliseconds replay(const sandbox::Bank& bank, const std::vector<sandbox::ReceivedRequest>& record);
 
+/// Asks the bank's control host for something that changes nothing, over a TLS connection of a client of its
+/// own that trusts the bank, and waits for the answer.
+///
+/// The first TLS connection of a process loads the TLS library and readies its certificate parsing, once for
+/// the whole process. Whichever side of a comparison ran first in the process would pay that for both, so a
+/// comparison that runs both in one process first has this done before it measures either.
+void warmTls(const sandbox::Bank& bank);
+
 } // namespace kivo::bench

@@ -51,12 +51,18 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
         if (sheetHasPainted && !firstSheetFrameAt)
             firstSheetFrameAt = frame.end;
     };
+    // The SDK's requests and the bare client's replay of them run in this one process, so only the first to
+    // connect would load the TLS library and ready its certificate parsing. Both start with that done: a
+    // process of its own for the bare client would instead give it a different bank, display and start of its
+    // own to be measured against, and neither side's road is about loading a library that a shop's process
+    // may well have loaded before.
+    warmTls(world.bank);
     world.bank.clearRequests();
 
     int idleRepaints = 0;
     std::map<QString, int> idlePainters;
-    const auto state = payByCard(world, [&] {
-        cardsLoadedAt = std::chrono::steady_clock::now();
+    const auto state = payByCard(world, [&](std::chrono::steady_clock::time_point shownAt) {
+        cardsLoadedAt = shownAt;
         pause(world, settling);
         application.onPaint = [&](QWidget* widget) {
             ++idleRepaints;

@@ -40,8 +40,10 @@ void notePayCall(Scene scene, std::chrono::steady_clock::time_point& payCalledAt
 bool showsLoadedCard(QWidget* window);
 
 /// From the shop's pay button to the outcome: the customer pays with the card shown and closes the sheet.
-/// Returns the outcome. `onCardsLoaded` runs when the screen with the cards is put up.
-KivoState payByCard(Scene scene, const std::function<void()>& onCardsLoaded = {});
+/// Returns the outcome. `onCardsLoaded` runs when the screen with the cards is put up, and hears the moment
+/// that it was seen.
+KivoState payByCard(Scene scene,
+                    const std::function<void(std::chrono::steady_clock::time_point)>& onCardsLoaded = {});
 
 /// Lets the event loop run for a while.
 void pause(Scene scene, std::chrono::milliseconds duration);
