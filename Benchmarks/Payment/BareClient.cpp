@@ -18,6 +18,14 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+/// The system's trust, and the bank's own authority beside it.
+QSslConfiguration trustingBank(const sandbox::Bank& bank)
+{
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(bank.authorityPem())));
+    return tls;
+}
+
 QNetworkRequest rebuild(const sandbox::Bank& bank, const sandbox::ReceivedRequest& recorded,
                         const QSslConfiguration& tls)
 {
@@ -49,8 +57,7 @@ Milliseconds replay(const sandbox::Bank& bank, const std::vector<sandbox::Receiv
 {
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(bank.authorityPem())));
+    const auto tls = trustingBank(bank);
 
     const auto count = record.size();
     std::vector<bool> answered(count);
@@ -98,10 +105,8 @@ Milliseconds replay(const sandbox::Bank& bank, const std::vector<sandbox::Receiv
 void warmTls(const sandbox::Bank& bank)
 {
     QNetworkAccessManager manager;
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(bank.authorityPem())));
     QNetworkRequest request(QUrl(text(bank.url(sandbox::Host::control) + "/merchant")));
-    request.setSslConfiguration(tls);
+    request.setSslConfiguration(trustingBank(bank));
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     auto* reply = manager.post(request, QByteArray());
     QEventLoop loop;

@@ -56,18 +56,13 @@ struct Bank::Private {
         }
 
         const auto form = formKey(host, message);
-        if (auto lost = takeLostAnswer(form)) {
-            const std::scoped_lock lock(mutex);
-            entry->answer = *lost;
-            entry->answeredAt = std::chrono::steady_clock::now();
-            return *lost;
-        }
-
         std::optional<Answer> worked;
-        auto answer = faults.apply(route ? route->host : host, entry->endpoint, [&] {
-            worked = withBooks([&](Books&) { return dispatch(books, route, host, message); });
-            return *worked;
-        });
+        auto lost = takeLostAnswer(form);
+        auto answer =
+            lost ? std::move(*lost) : faults.apply(route ? route->host : host, entry->endpoint, [&] {
+                worked = withBooks([&](Books&) { return dispatch(books, route, host, message); });
+                return *worked;
+            });
         if (worked && answer.delivery == Answer::Delivery::dropped && !form.empty()) {
             const std::scoped_lock lock(mutex);
             lostAnswers.insert_or_assign(form, *worked);
