@@ -393,6 +393,23 @@ TEST_F(SignIn, RetryAfterALostConnectionStartsWithTheMerchantsReturnUrl)
     waitUntilSignedIn();
 }
 
+/// Without a saved sign-in the customer goes through the bank's app once more, and the app answers for the
+/// same order with the code that it gave before, now for the gateway's new session.
+TEST_F(SignIn, RetryAfterALostConnectionSignsInThroughTheAppAgain)
+{
+    bank.setToggle("refresh", false);
+    bank.inject(Endpoint::listCards, Fault::drop());
+    shop.pay(order);
+    bankApp.approve();
+    customer.click("Попробовать ещё раз");
+    bankApp.approve();
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+}
+
 TEST_F(SilentBankApp, NoEventRepeatsAReturnUrl)
 {
     const auto provider = std::make_shared<RecordingProvider>(u"merchantAnalytics"_s);

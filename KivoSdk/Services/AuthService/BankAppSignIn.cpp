@@ -105,10 +105,9 @@ void BankAppSignIn::handleUrl(const QUrl& url)
     Log::log(DebugLogLevel::defaultLevel, u"🔓 Save selected bank"_s);
 
     const auto model = parseBankAppURL(url, answer);
-    if (!model || m_usedCodes.contains(model->code))
+    if (!model || !m_usedCodes.emplace(model->state, model->code).second)
         return fail();
 
-    m_usedCodes.insert(model->code);
     m_authManager->authCode = model->code;
     m_authManager->state = model->state;
     report(u"Good"_s);

@@ -7,10 +7,11 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Async/Wait.h"
 
-#include <QSet>
 #include <QUrl>
 
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace kivo {
 
@@ -33,8 +34,10 @@ private:
     std::shared_ptr<BankAppManager> m_bankAppManager;
     std::shared_ptr<AuthManager> m_authManager;
     Answer<> m_answer;
-    /// The session keeps its state from one sign-in to the next, so only its code gives a replayed URL away.
-    QSet<QString> m_usedCodes;
+    /// The codes accepted, each with the state of the gateway session that it signed in. A session keeps its
+    /// state from one sign-in to the next, so there only its code gives a replayed URL away. A new session
+    /// has a state of its own, and the bank's app may well answer it with the code that it gave before.
+    std::set<std::pair<QString, QString>> m_usedCodes;
 };
 
 } // namespace kivo

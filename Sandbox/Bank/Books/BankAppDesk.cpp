@@ -19,7 +19,15 @@ std::optional<std::string> BankAppDesk::approveSignIn(const std::string& link)
     auto* session = sessionOfLink(link);
     if (!session)
         return std::nullopt;
-    return m_books.grantAuthCode(*session, "vemo", session->redirectUri);
+    // The app keeps the consent that it gave for an order, and answers the first sign-in of the gateway's
+    // next session for the same order with the same code. Within one session each sign-in has a code of its
+    // own.
+    auto& grant = m_books.bankAppGrants[session->order.invoiceId];
+    if (grant.sessionId == session->id || grant.code.empty())
+        grant.code = randomHex();
+    grant.sessionId = session->id;
+    session->authCodes[grant.code] = "vemo";
+    return withQuery(session->redirectUri, "status=success&code=" + grant.code + "&state=" + session->state);
 }
 
 std::optional<std::string> BankAppDesk::declineSignIn(const std::string& link)

@@ -52,6 +52,12 @@ struct Books {
     std::vector<Charge> charges;
 
     std::map<std::string, Session> sessions;
+    /// The code that the bank's app granted last for an order, by its invoice id, and the session it went to.
+    struct BankAppGrant {
+        std::string code;
+        std::string sessionId;
+    };
+    std::map<std::string, BankAppGrant> bankAppGrants;
     /// Refresh data by id key.
     std::map<std::string, std::string> savedSignIns;
     std::set<std::string> appTokens;
