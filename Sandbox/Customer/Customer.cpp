@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWindow>
 
@@ -20,6 +21,8 @@ namespace {
 /// A control that keeps its place for two frames is at rest.
 constexpr auto restTime = 35ms;
 constexpr auto pageRestTime = 150ms;
+/// A screen that is still coming up is no reason to look for another way.
+constexpr auto detourTime = 150ms;
 constexpr int dragSteps = 12;
 
 QWidget* reachable(const QString& name)
@@ -199,8 +202,16 @@ void Customer::waitUntilGone(const QString& text)
 
 void Customer::waitUntil(const QString& expectation, const std::function<bool()>& condition)
 {
-    const QDeadlineTimer deadline(m_patience);
+    QDeadlineTimer deadline(m_patience);
+    QDeadlineTimer detour(detourTime);
     while (!condition()) {
+        if (m_detour && !m_isOnDetour && detour.hasExpired()) {
+            const QScopedValueRollback onDetour(m_isOnDetour, true);
+            if (m_detour(expectation))
+                deadline.setRemainingTime(m_patience);
+            detour.setRemainingTime(detourTime);
+            continue;
+        }
         if (deadline.hasExpired())
             giveUp(expectation);
         QTest::qWait(2);

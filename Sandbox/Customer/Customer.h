@@ -26,7 +26,13 @@ public:
     /// Hears of each action just before it happens.
     using Narrator = std::function<void(const QString& sentence)>;
 
+    /// Is asked, while the customer waits for `expectation` in vain, whether to do something else first:
+    /// a person who sees an offer to try again takes it. It returns whether it acted, which renews the
+    /// customer's patience. Nothing that it does asks it again.
+    using Detour = std::function<bool(const QString& expectation)>;
+
     void setNarrator(Narrator narrator) { m_narrator = std::move(narrator); }
+    void setDetour(Detour detour) { m_detour = std::move(detour); }
     void setPatience(std::chrono::milliseconds patience) { m_patience = patience; }
 
     void click(const QString& name);
@@ -80,6 +86,8 @@ private:
     QWidget* frontWindow() const;
 
     Narrator m_narrator;
+    Detour m_detour;
+    bool m_isOnDetour = false;
     std::chrono::milliseconds m_patience = std::chrono::seconds(30);
 };
 

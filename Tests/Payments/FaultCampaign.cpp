@@ -128,6 +128,16 @@ const sandbox::Scenario& scenarioNamed(const QString& name)
     return *std::ranges::find(sandbox::allScenarios(), name, &sandbox::Scenario::name);
 }
 
+const QString waysOn[4] = {u"Попробовать ещё раз"_s, u"Оплатить другой картой"_s, u"Оплатить полностью"_s,
+                           u"Отправить повторно"_s};
+
+bool mayHaveMovedMoney(Injection injection, Endpoint struck)
+{
+    const bool isAfterWork = injection == Injection::dropAfterWork || injection == Injection::hang
+                             || injection == Injection::cutShort;
+    return isAfterWork && (isPaying(struck) || struck == Endpoint::issuerForm);
+}
+
 bool isPaying(Endpoint endpoint)
 {
     switch (endpoint) {

@@ -61,6 +61,13 @@ const sandbox::Scenario& scenarioNamed(const QString& name);
 /// A payment ends in at most one charge whatever strikes: these are the requests that may take money.
 bool isPaying(sandbox::Endpoint endpoint);
 
+/// Whether money may have moved under the fault: the bank did the work of a request that takes money, and
+/// its answer was lost or held.
+bool mayHaveMovedMoney(Injection injection, sandbox::Endpoint struck);
+
+/// What the screens offer to go on with after a fault, short of choosing another bank app.
+extern const QString waysOn[4];
+
 /// Analytics may name the session; a log or a file may not.
 enum class Sessions { areSecret, arePublic };
 

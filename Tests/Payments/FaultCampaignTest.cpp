@@ -7,11 +7,15 @@
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Platform/Time/Clock.h"
+#include "Sandbox/BankApp/BankAppWindow.h"
+#include "Sandbox/Customer/PageSight.h"
 #include "Sandbox/Customer/Sight.h"
 #include "Tests/Payments/PaymentTest.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <nlohmann/json.hpp>
 
@@ -88,7 +92,12 @@ struct Place {
 
 using Case = std::tuple<campaign::Row, Injection, Place>;
 
-/// One story of the demo with one fault at one place, then the customer's way out, then the next payment.
+/// What the customer does after the fault: leave by the most direct way, or take what the screens offer
+/// to go on with and pay all the same.
+enum class Resolve { leave, recover };
+
+/// One story of the demo with one fault at one place, then the customer's way out or on, then the next
+/// payment.
 class FaultedPayment : public PaymentTest {
 protected:
     explicit FaultedPayment(const Case& faulted)
@@ -111,8 +120,10 @@ protected:
         });
     }
 
-    void payWithFault()
+    void payWithFault(Resolve resolve = Resolve::leave)
     {
+        if (resolve == Resolve::recover)
+            customer.setDetour([this](const QString& expectation) { return takeWayOn(expectation); });
         if (campaign::strikesRequest(m_injection))
             bank.inject(m_host, campaign::faultOf(m_injection).skipping(m_place));
         m_scenario.prepare(*this);
@@ -129,6 +140,7 @@ protected:
             // The fault has changed the story; what follows is the customer's own way out.
         }
         m_isPlayingFaultedRun = false;
+        customer.setDetour({});
         leave();
     }
 
@@ -137,6 +149,115 @@ protected:
         if (campaign::strikesRequest(m_injection))
             return std::ssize(m_requests) > m_place;
         return m_hasStruck;
+    }
+
+    bool hasStruckYet() const
+    {
+        if (campaign::strikesRequest(m_injection))
+            return std::ssize(bank.requests(m_host)) > m_place;
+        return m_hasStruck;
+    }
+
+    /// What the story has had the customer do so far: a click on a control, or in a field and then typing.
+    struct Step {
+        QString target;
+        bool isOnPage = false;
+        std::optional<QString> text = {};
+    };
+
+    void recordStep(const QString& sentence)
+    {
+        static const QRegularExpression click(u"^clicks “(.*)”( on the page)?$"_s);
+        static const QRegularExpression typing(u"^types “(.*)”$"_s);
+        if (const auto match = click.match(sentence); match.hasMatch())
+            m_story.push_back({match.captured(1), match.hasCaptured(2)});
+        else if (const auto typed = typing.match(sentence); typed.hasMatch() && !m_story.empty())
+            m_story.back().text = typed.captured(1);
+    }
+
+    /// Takes what the screen offers to go on with, as a customer who still means to pay: called while the
+    /// story waits in vain for what it expects next.
+    bool takeWayOn(const QString& expectation)
+    {
+        if (!hasStruckYet() || !shop.isWaitingForAnswer())
+            return false;
+        const QScopedValueRollback onDetour(m_isOnDetour, true);
+        try {
+            const bool hasActed = goOn(expectation);
+            if (hasActed)
+                m_expectation.clear();
+            return hasActed;
+        } catch (const sandbox::CustomerStuck&) {
+            // The screen changed under the customer's hand; the story looks again.
+            return true;
+        }
+    }
+
+    bool goOn(const QString& expectation)
+    {
+        // A request that the bank holds ends when the SDK stops waiting for it.
+        if (const auto held = bank.heldRequests(); held > m_heldRequestsTimedOut) {
+            m_heldRequestsTimedOut = held;
+            Clock::instance().advance(HttpRequest().timeout + 1s);
+            return true;
+        }
+        // A way on may start the sign-in again, and the bank's app then asks again for what the story has
+        // already approved.
+        const bool isWaitingForTheApp = expectation.contains(sandbox::BankAppWindow::approveTitle)
+                                        || expectation.contains(sandbox::BankAppWindow::declineTitle);
+        if (bankApp.isOpen() && !isWaitingForTheApp) {
+            bankApp.approve();
+            return true;
+        }
+        std::vector<QString> offers(std::begin(campaign::waysOn), std::end(campaign::waysOn));
+        if (customer.sees(u"Не получилось открыть приложение"_s)) {
+            for (const auto& app : bank.setup().configuration.bankApps)
+                offers.push_back(QString::fromStdString(app.name));
+        }
+        const auto offer =
+            std::ranges::find_if(offers, [&](const QString& name) { return customer.canClick(name); });
+        if (offer != offers.end()) {
+            m_hasTakenWayOn = true;
+            m_storyAtWayOn = m_story;
+            m_replayed = 0;
+            customer.click(*offer);
+            return true;
+        }
+        // The story's own next step may only be slow to come.
+        if (expectation != m_expectation) {
+            m_expectation = expectation;
+            m_waitingInVain.start();
+        }
+        return m_hasTakenWayOn && m_waitingInVain.hasExpired(1000) && replayStory();
+    }
+
+    /// A way on may lead back to a screen that the story has passed: the customer does there again what the
+    /// story did, in its order, each once, with the code that the bank sent last.
+    bool replayStory()
+    {
+        for (auto index = m_replayed; index < m_storyAtWayOn.size(); ++index) {
+            const auto& step = m_storyAtWayOn[index];
+            const bool isThere = step.isOnPage ? sandbox::sight::spotOnPage(step.target).has_value()
+                                               : customer.canClick(step.target);
+            if (!isThere)
+                continue;
+            m_replayed = index + 1;
+            auto text = step.text;
+            if (text && isCode(*text))
+                text = QString::fromStdString(bank.currentCode());
+            if (step.isOnPage)
+                text ? customer.typeOnPage(step.target, *text) : customer.clickOnPage(step.target);
+            else
+                text ? customer.type(step.target, *text) : customer.click(step.target);
+            return true;
+        }
+        return false;
+    }
+
+    bool isCode(const QString& text)
+    {
+        const std::lock_guard lock(m_codesMutex);
+        return std::ranges::find(m_codes, text.toStdString()) != m_codes.end();
     }
 
     /// Whatever the screen offers to end the payment, until the shop has its answer.
@@ -175,6 +296,8 @@ protected:
     {
         if (m_isInjecting)
             return;
+        if (!m_isOnDetour)
+            recordStep(sentence);
         // Once the shop has its answer, the story is over: a click on the shop's own pay button would start
         // a payment of the customer's own.
         m_hasBegun = m_hasBegun || shop.isWaitingForAnswer();
@@ -266,6 +389,29 @@ protected:
         checkNoRepeats(requests);
         EXPECT_THAT(bank.violations(), IsEmpty());
         keepSecretsOf(requests);
+    }
+
+    /// A customer who went on after the fault pays what the story pays, once. Only where the bank may have
+    /// taken the money under the fault may the SDK not know yet.
+    void checkRecovery()
+    {
+        if (!m_hasTakenWayOn)
+            return;
+        const auto state = shop.replies().front().state;
+        const auto paid = bank.charges(order);
+        SCOPED_TRACE("went on after the fault, and ended in " + std::string(stateName(state)));
+        const bool mayHaveMoved = campaign::strikesRequest(m_injection)
+                                  && campaign::mayHaveMovedMoney(m_injection, m_requests[m_place].endpoint);
+        if (mayHaveMoved && state == waiting) {
+            EXPECT_LE(paid.size(), 1u);
+            return;
+        }
+        // A story that ends unpaid may also end in the error that the fault left recorded.
+        if (m_scenario.state != success && state == error)
+            EXPECT_THAT(paid, IsEmpty());
+        else
+            EXPECT_EQ(state, m_scenario.state);
+        EXPECT_EQ(paid, m_scenario.charges);
     }
 
     /// Between two actions of the customer each paying request goes at most once, and a payment order is
@@ -384,7 +530,15 @@ protected:
     std::mutex m_codesMutex;
     std::vector<std::string> m_codes;
     int m_actions = 0;
+    int m_heldRequestsTimedOut = 0;
     bool m_hasStruck = false;
+    bool m_hasTakenWayOn = false;
+    bool m_isOnDetour = false;
+    std::vector<Step> m_story;
+    std::vector<Step> m_storyAtWayOn;
+    std::size_t m_replayed = 0;
+    QString m_expectation;
+    QElapsedTimer m_waitingInVain;
     bool m_isInjecting = false;
     bool m_isOutOfScript = false;
     bool m_isPlayingFaultedRun = false;
@@ -397,15 +551,27 @@ protected:
         : FaultedPayment(GetParam())
     {
     }
+
+    void run(Resolve resolve);
 };
 
 TEST_P(FaultCampaign, Survives)
+{
+    run(Resolve::leave);
+}
+
+TEST_P(FaultCampaign, Recovers)
+{
+    run(Resolve::recover);
+}
+
+void FaultCampaign::run(Resolve resolve)
 {
     const auto name = testing::UnitTest::GetInstance()->current_test_info()->name();
     if (!campaign::isSampled(name))
         GTEST_SKIP() << "not in this sample";
 
-    payWithFault();
+    payWithFault(resolve);
     m_requests = bank.requests(m_host);
     if (!struck()) {
         // Nothing struck: the clean run is a case of its own already.
@@ -417,6 +583,7 @@ TEST_P(FaultCampaign, Survives)
     SCOPED_TRACE("the payment that the fault struck asked for " + testing::PrintToString(steps));
     ASSERT_FALSE(shop.replies().empty());
     checkOutcome();
+    checkRecovery();
     checkNextPayment();
     checkSecrets();
     EXPECT_EQ(m_secondCompletions, 0);
