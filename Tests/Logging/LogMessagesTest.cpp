@@ -106,26 +106,26 @@ TEST(LogFile, KeepsEveryRecordForItsOwnerOnly)
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u"/KWPayLogs"_s);
     Log::startSession(QDateTime(QDate(2024, 5, 7), QTime(14, 3, 22)));
     const auto path = folder.filePath(u"SDKv3.2.0(145) 7.05 14:03:22.txt"_s);
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto rightsOfOthers = [&](const QString& path) { return QFile::permissions(path) & others; };
 
-    // A file left by an earlier process under the same name may have been made by a careless program.
-    ASSERT_TRUE(folder.mkpath(u"."_s));
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.setPermissions(earlier.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    earlier.close();
+    ASSERT_FALSE(folder.exists());
+    logged([] { Log::log(DebugLogLevel::network, u"first"_s); });
+    EXPECT_EQ(rightsOfOthers(folder.path()), QFileDevice::Permissions()) << "made by the log";
 
-    logged([] {
-        Log::log(DebugLogLevel::network, u"first"_s);
-        Log::log(DebugLogLevel::bank, u"second"_s);
-    });
+    // The folder may have been made by an earlier version, and the file by a careless program.
+    const auto readable = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | readable));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | readable));
+    logged([] { Log::log(DebugLogLevel::bank, u"second"_s); });
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_THAT(file.readAll().toStdString(),
                 testing::MatchesRegex("\\|Network [-0-9]+ [:0-9]+ \\+0000 \nfirst\n\\|Auth .+ \nsecond\n"));
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    EXPECT_EQ(file.permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(rightsOfOthers(folder.path()), QFileDevice::Permissions());
+    EXPECT_EQ(rightsOfOthers(path), QFileDevice::Permissions());
 }
 
 TEST(LogMessages, ABankAppLinkIsListedByItsLastValues)
