@@ -10,7 +10,9 @@ namespace kivo {
 
 bool openUrl(const QUrl& url)
 {
-    Log::log(DebugLogLevel::lifeCycle, u"🛠 Open url: "_s + Log::maskedUrl(url));
+    const bool isPage = url.scheme() == u"https" || url.scheme() == u"http";
+    Log::log(DebugLogLevel::lifeCycle,
+             u"🛠 Open url: "_s + (isPage ? Log::pageUrl(url) : Log::maskedUrl(url)));
     return links::open(url);
 }
 

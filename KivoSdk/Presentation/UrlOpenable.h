@@ -7,7 +7,8 @@
 
 namespace kivo {
 
-/// Logs the link and hands it to the system. True only when an application took it.
+/// Logs the link, a web page without its query's values, and hands it to the system. True only when an
+/// application took it.
 bool openUrl(const QUrl& url);
 
 /// A configured link followed by a text from the server. No value when the result is no URL, or when the text

@@ -63,6 +63,16 @@ TEST(LogMessages, NoLineHoldsASecret)
         "otpHash": "SECRET", "sessionId": "SECRET", "state": "SECRET", "deviceInfo": "SECRET",
         "subject_token": "SECRET", "access_token": "SECRET", "deeplink": "auth?state=SECRET"})";
 
+    // A page's address is written without any value of its query.
+    const std::function<void()> pageLines[] = {
+        [&] { Log::logWebViewRedirect(url, HTTPMethod::post, headers, body); },
+        [&] { Log::logWebViewFailure(url, u"failed"_s); },
+        [&] { Log::logWebViewResponse(url, 302, headers); },
+    };
+    for (const auto& line : pageLines)
+        EXPECT_THAT(logged(line), AllOf(HasSubstr("path: https://me@bank/path?code&state&sessionId&shown\n"),
+                                        Not(HasSubstr("SECRET"))));
+
     const std::function<void()> lines[] = {
         [&] {
             Log::logRequest({url, HTTPMethod::post, headers, body});
@@ -77,12 +87,21 @@ TEST(LogMessages, NoLineHoldsASecret)
         [&] { Log::logBankAppError(u"refused"_s, url); },
         [&] { Log::logImageDownloadStart(address); },
         [&] { Log::logImageDownloadError(ImageDownloadFailure::noData, address, {}); },
-        [&] { Log::logWebViewRedirect(url, HTTPMethod::post, headers, body); },
-        [&] { Log::logWebViewFailure(url, u"failed"_s); },
-        [&] { Log::logWebViewResponse(url, 302, headers); },
     };
     for (const auto& line : lines)
         EXPECT_THAT(logged(line), AllOf(HasSubstr("shown=yes"), Not(HasSubstr("SECRET"))));
+}
+
+TEST(Masking, NamesAPageWithoutTheValuesOfItsQuery)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"https://acs.invalid/pay?PaReq=eJzL&MD=77&TermUrl=https%3A%2F%2Fshop%3Fa%3Db#top"_s,
+         u"https://acs.invalid/pay?PaReq&MD&TermUrl"_s},
+        {u"testshop://kivo?code=1&state&=x"_s, u"testshop://kivo?code&state&"_s},
+        {u"https://me:secret@id.invalid/page#login_hint=79"_s, u"https://me@id.invalid/page"_s},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(Log::pageUrl(QUrl(address)), shown);
 }
 
 TEST(LogMessages, AResponseIsASuccessOnlyWithin2xx)
