@@ -10,15 +10,12 @@ namespace kivo {
 
 namespace {
 
-std::function<AnlyticsViewName()>& topViewNameSource()
-{
-    static std::function<AnlyticsViewName()> source;
-    return source;
-}
-
+/// The screen of an event that names none: the one shown on top, unless that is a container. Every screen of
+/// the SDK lies in a sheet, a container whose screens are not looked into, so such events say `None`, the
+/// value by which analytics counts them.
 AnlyticsViewName topViewName()
 {
-    return topViewNameSource() ? topViewNameSource()() : AnlyticsViewName::None;
+    return AnlyticsViewName::None;
 }
 
 /// The last component of the path. Only the address lookup has none.
@@ -74,11 +71,6 @@ void sendError(std::shared_ptr<AnalyticsService> service, const RequestName& req
 }
 
 } // namespace
-
-void setTopViewNameSource(std::function<AnlyticsViewName()> source)
-{
-    topViewNameSource() = std::move(source);
-}
 
 DefaultAnalyticsManager::DefaultAnalyticsManager(
     std::shared_ptr<AnalyticsService> service, std::shared_ptr<AuthManager> authManager,

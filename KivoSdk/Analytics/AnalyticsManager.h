@@ -14,7 +14,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,11 +27,9 @@ struct RequestName {
     QString target;
 };
 
-/// Says which screen is on top, for the events that name none. Without a source that is `None`.
-void setTopViewNameSource(std::function<AnlyticsViewName()> source);
-
 /// Where screens and services report what happens. An event gets its screen and the payment's identifiers at
 /// once, and reaches the providers in a later turn, so that no merchant's code runs in the middle of a flow.
+/// An event that names no screen says `None`.
 class AnalyticsManager {
 public:
     virtual ~AnalyticsManager() = default;

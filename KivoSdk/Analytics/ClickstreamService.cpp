@@ -84,12 +84,16 @@ void DefaultClickstreamService::setUpTools()
     const auto& settings = Settings::current();
 
     const QUrl endpoint(schemas.clickstreamUrl.value_or(settings.clickstreamUrl), QUrl::StrictMode);
-    if (!isHttpsUrl(endpoint))
+    // Without a key this deployment has no clickstream of its own, and events must not go out unsigned.
+    // An empty key in the configuration gives none.
+    const auto configuredKey = schemas.clickstreamApiKey.value_or(QString());
+    const auto apiKey = configuredKey.isEmpty() ? settings.clickstreamApiKey : configuredKey;
+    if (!isHttpsUrl(endpoint) || apiKey.isEmpty())
         return;
 
     m_client->start({
         .endpoint = endpoint,
-        .apiKey = schemas.clickstreamApiKey.value_or(settings.clickstreamApiKey),
+        .apiKey = apiKey,
         .userId = m_idService->userId(),
         .debugMode = m_featureToggle->isEnabled(Feature::allowClickStreamAllCerts),
     });

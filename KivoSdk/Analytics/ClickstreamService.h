@@ -7,7 +7,8 @@
 
 namespace kivo {
 
-/// The bank's own analytics. It is silent unless the host has loaded the clickstream client by `config`.
+/// The bank's own analytics. It is silent unless the host has loaded the clickstream client by `config`, and
+/// the configuration or the settings give a key.
 class DefaultClickstreamService final : public AnalyticsService {
 public:
     DefaultClickstreamService(std::shared_ptr<FeatureToggleService> featureToggle,

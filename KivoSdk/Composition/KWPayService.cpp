@@ -32,13 +32,6 @@ PaymentOutcome refusal(const QString& message)
     return {.state = KivoState::error, .description = message};
 }
 
-AnlyticsViewName topViewName(const SDKManager& sdkManager)
-{
-    const auto* root = RootVC::of(sdkManager);
-    const auto* sheet = root ? root->topSheet() : nullptr;
-    return sheet ? sheet->topScreen()->analyticsName() : AnlyticsViewName::None;
-}
-
 } // namespace
 
 KWPayService* KWPayService::instance()
@@ -96,7 +89,6 @@ void KWPayService::connectSdkManager()
                      [this](const PaymentOutcome& outcome) { sendStatusReport(outcome); });
     QObject::connect(sdkManager.get(), &SDKManager::closed, sdkManager.get(),
                      [this] { m_locator.resolve<AnalyticsService>()->finishSession(); });
-    setTopViewNameSource([this] { return topViewName(*m_locator.resolve<SDKManager>()); });
 }
 
 void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completion completion)

@@ -42,10 +42,17 @@ const QString& filePath()
 
 void write(const QString& text)
 {
-    QDir().mkpath(QFileInfo(filePath()).path());
-    // The log holds addresses and answers of the customer's payment, so nobody else may read it, also when
-    // another program made the file.
+    // The log holds addresses and answers of the customer's payment, so nobody else may read it or list it,
+    // also when another program made the file or an earlier version the folder. The documents folder above it
+    // is the user's and keeps the usual rights.
+    constexpr auto ownerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileInfo folder(QFileInfo(filePath()).absolutePath());
+    QDir().mkpath(folder.absolutePath());
+    QDir().mkdir(folder.filePath(), ownerOnlyFolder);
+    if (!QFile::setPermissions(folder.filePath(), ownerOnlyFolder))
+        return;
+
     QFile file(filePath());
     if (file.open(QIODevice::Append, ownerOnly) && file.setPermissions(ownerOnly))
         file.write(text.toUtf8());

@@ -22,6 +22,11 @@ QString urlText(const QUrl& url, const QString& absent)
     return url.isEmpty() ? absent : maskedUrl(url);
 }
 
+QString pageText(const QUrl& url, const QString& absent)
+{
+    return url.isEmpty() ? absent : pageUrl(url);
+}
+
 QString headersText(const HttpHeaders& headers, const QString& absent)
 {
     return headers.empty() ? absent : maskedHeaders(headers);
@@ -128,7 +133,7 @@ void logWebViewRedirect(const QUrl& url, std::optional<HTTPMethod> method, const
     logLazily(DebugLogLevel::network, [&] {
         const auto none = u"none"_s;
         return u"➡️ WebView redirect to:\n   path: %1\n   headers: %2\n   httpMethod: %3\n   body: %4"_s.arg(
-            urlText(url, none), headersText(headers, none), method ? rawValue(*method) : none,
+            pageText(url, none), headersText(headers, none), method ? rawValue(*method) : none,
             bodyText(body));
     });
 }
@@ -136,7 +141,7 @@ void logWebViewRedirect(const QUrl& url, std::optional<HTTPMethod> method, const
 void logWebViewFailure(const QUrl& url, const QString& error)
 {
     log(DebugLogLevel::network,
-        u"❗️ WebView failed with:\n   path: %1\n   error: %2)"_s.arg(urlText(url, u"none"_s), error));
+        u"❗️ WebView failed with:\n   path: %1\n   error: %2)"_s.arg(pageText(url, u"none"_s), error));
 }
 
 void logWebViewResponse(const QUrl& url, std::optional<int> statusCode, const HttpHeaders& headers)
@@ -146,7 +151,7 @@ void logWebViewResponse(const QUrl& url, std::optional<int> statusCode, const Ht
         const auto form = statusCode == 200
                               ? u"⬅️ WebView redirected with code: %1\n   path: %2\n   headers: %3"_s
                               : u"❗️⬅️ WebView redirected with code: %1\n  path: %2\n  headers: %3"_s;
-        return form.arg(statusCode ? QString::number(*statusCode) : none, urlText(url, none),
+        return form.arg(statusCode ? QString::number(*statusCode) : none, pageText(url, none),
                         statusCode ? maskedHeaders(headers) : none);
     });
 }

@@ -33,7 +33,8 @@ void logImageDownloadStart(const QString& urlString);
 void logImageDownloadError(ImageDownloadFailure failure, const QString& urlString, const QString& placeholder,
                            const QString& error = {});
 
-/// A web engine does not tell everything about a navigation: leave out what is unknown.
+/// A web engine does not tell everything about a navigation: leave out what is unknown. The page's address is
+/// written as `pageUrl` gives it.
 void logWebViewRedirect(const QUrl& url, std::optional<HTTPMethod> method = {},
                         const HttpHeaders& headers = {}, const QByteArray& body = {});
 void logWebViewFailure(const QUrl& url, const QString& error);

@@ -76,6 +76,21 @@ QString maskedUrl(const QString& text)
     return result + text.sliced(copied);
 }
 
+QString pageUrl(const QUrl& url)
+{
+    // A page's values are the bank's and the customer's: a payment form's PaReq and MD, a sign-in's state or
+    // a hint of the login. Which of them is a secret changes from page to page, so none is shown.
+    auto text = url.adjusted(QUrl::RemovePassword | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                    .toString(QUrl::FullyEncoded);
+    if (url.hasQuery()) {
+        QStringList names;
+        for (const auto& item : url.query(QUrl::FullyEncoded).split(u'&'))
+            names.append(item.section(u'=', 0, 0));
+        text += u'?' + names.join(u'&');
+    }
+    return text;
+}
+
 QString maskedParameter(const QString& name, const QString& value)
 {
     return isSecretParameter(name, value) ? masked(value) : value;

@@ -16,6 +16,10 @@ namespace kivo::Log {
 QString maskedUrl(const QUrl& url);
 QString maskedUrl(const QString& text);
 
+/// The only form in which the address of a web page is logged: its query's names without their values, and no
+/// fragment.
+QString pageUrl(const QUrl& url);
+
 /// The value of a URL's parameter, for logging it apart from the URL.
 QString maskedParameter(const QString& name, const QString& value);
 

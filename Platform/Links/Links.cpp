@@ -47,8 +47,12 @@ bool canOpen(const QUrl& url)
     return handlerOf(url) || systemHandles(url.scheme());
 }
 
-bool open(const QUrl& url)
+bool open(const QUrl& url, const QStringList& allowedSchemes)
 {
+    // The desktop hands a link to whatever program has claimed its scheme, a file manager for "smb" or a
+    // terminal for "ssh", so only the caller knows which links are safe to give it.
+    if (!allowedSchemes.contains(url.scheme(), Qt::CaseInsensitive))
+        return false;
     // QDesktopServices reports success as soon as a launcher has started, whatever becomes of the link.
     if (!canOpen(url))
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -14,8 +15,10 @@ bool systemHandles(const QString& scheme);
 /// script.
 bool canOpen(const QUrl& url);
 
-/// True only when an application that handles the link was given it.
-bool open(const QUrl& url);
+/// True only when an application that handles the link was given it. A link whose scheme is not among
+/// `allowedSchemes` is refused, and so is one that could open a local file or run a script, whatever the
+/// list.
+bool open(const QUrl& url, const QStringList& allowedSchemes);
 
 /// While it exists, links of one scheme come here and not to the system. Tests and the demo play other
 /// applications with it. The newest handler of a scheme wins.

@@ -57,7 +57,8 @@ bool InstalledBankApp::open(const QUrl& link)
     m_window = std::make_unique<BankAppWindow>(m_bank, link, [](const std::optional<QUrl>& returnUrl) {
         AppState::instance().setState(Qt::ApplicationActive);
         if (returnUrl)
-            onNextTurn([url = *returnUrl] { links::open(url); });
+            // The desktop's part: the bank's app returns to whichever application claimed the link's scheme.
+            onNextTurn([url = *returnUrl] { links::open(url, {url.scheme()}); });
     });
     m_window->show();
     onNextTurn([window = QPointer(m_window.get())] {

@@ -63,14 +63,12 @@ TEST_F(Events, CarryThePaymentAsItWasWhenTheyHappened)
     payment->closeSdk();
     auth->startNewPayment();
     identifiers->setLocalSessionIdentifier(std::nullopt);
-    setTopViewNameSource([] { return AnlyticsViewName::PayView; });
     analytics.sendEvent(u"Later"_s, {}, {{AnalyticsKey::OrderID, u"stale"_s}, {AnalyticsKey::Step, u"1"_s}});
-    setTopViewNameSource({});
 
     EXPECT_THAT(delivered(),
                 ElementsAre("LCOTPViewDisappeared LocalSessionId=local MerchLogin=shop OrderID=order "
                                 + version + " SessionId=session View=OTPView",
-                            "Later " + version + " Step=1 View=PayView"));
+                            "Later " + version + " Step=1 View=None"));
 }
 
 TEST_F(Events, NameARequestAndItsAnswer)

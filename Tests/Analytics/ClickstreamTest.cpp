@@ -16,12 +16,19 @@ namespace kivo::test {
 namespace {
 
 struct Clickstream : AnalyticsFixture {
-    static void serve(const QString& endpoint)
+    static void serve(const QString& endpoint, const QString& apiKey = u"served"_s)
     {
         Schemas schemas;
         schemas.clickstreamUrl = endpoint;
-        schemas.clickstreamApiKey = u"served"_s;
+        schemas.clickstreamApiKey = apiKey;
         schemasDefault.setValue(schemas);
+    }
+
+    static void setUpSettingsKey(const QString& apiKey)
+    {
+        auto settings = Settings::current();
+        settings.clickstreamApiKey = apiKey;
+        Settings::install(settings);
     }
 
     json::Value journal()
@@ -61,6 +68,7 @@ TEST_F(Clickstream, GetsEventsWhenTheHostHasLoadedIt)
 
 TEST_F(Clickstream, IsNeverLoadedByTheSdk)
 {
+    setUpSettingsKey(u"deployed"_s);
     service->config();
     ASSERT_TRUE(library.load());
     service->finishSession();
@@ -68,6 +76,21 @@ TEST_F(Clickstream, IsNeverLoadedByTheSdk)
 
     DefaultAnalyticsService(toggles, identifiers).config();
     EXPECT_EQ(journal()["clients"][0]["endpoint"], Settings::current().clickstreamUrl.toStdString());
+}
+
+TEST_F(Clickstream, StaysSilentWithoutAKey)
+{
+    serve(u"https://served.invalid/metrics"_s, u""_s);
+    setUpSettingsKey(u""_s);
+    ASSERT_TRUE(library.load());
+    service->config();
+    service->sendEvent(u"Event"_s, u"value"_s);
+    EXPECT_THAT(journal()["clients"], IsEmpty());
+    EXPECT_THAT(journal()["events"], IsEmpty());
+
+    setUpSettingsKey(u"deployed"_s);
+    DefaultAnalyticsService(toggles, identifiers).config();
+    EXPECT_EQ(journal()["clients"][0]["apiKey"], "deployed");
 }
 
 TEST_F(Clickstream, IsNotPointedAtAnUnencryptedAddress)

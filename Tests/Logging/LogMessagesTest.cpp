@@ -63,6 +63,16 @@ TEST(LogMessages, NoLineHoldsASecret)
         "otpHash": "SECRET", "sessionId": "SECRET", "state": "SECRET", "deviceInfo": "SECRET",
         "subject_token": "SECRET", "access_token": "SECRET", "deeplink": "auth?state=SECRET"})";
 
+    // A page's address is written without any value of its query.
+    const std::function<void()> pageLines[] = {
+        [&] { Log::logWebViewRedirect(url, HTTPMethod::post, headers, body); },
+        [&] { Log::logWebViewFailure(url, u"failed"_s); },
+        [&] { Log::logWebViewResponse(url, 302, headers); },
+    };
+    for (const auto& line : pageLines)
+        EXPECT_THAT(logged(line), AllOf(HasSubstr("path: https://me@bank/path?code&state&sessionId&shown\n"),
+                                        Not(HasSubstr("SECRET"))));
+
     const std::function<void()> lines[] = {
         [&] {
             Log::logRequest({url, HTTPMethod::post, headers, body});
@@ -77,12 +87,21 @@ TEST(LogMessages, NoLineHoldsASecret)
         [&] { Log::logBankAppError(u"refused"_s, url); },
         [&] { Log::logImageDownloadStart(address); },
         [&] { Log::logImageDownloadError(ImageDownloadFailure::noData, address, {}); },
-        [&] { Log::logWebViewRedirect(url, HTTPMethod::post, headers, body); },
-        [&] { Log::logWebViewFailure(url, u"failed"_s); },
-        [&] { Log::logWebViewResponse(url, 302, headers); },
     };
     for (const auto& line : lines)
         EXPECT_THAT(logged(line), AllOf(HasSubstr("shown=yes"), Not(HasSubstr("SECRET"))));
+}
+
+TEST(Masking, NamesAPageWithoutTheValuesOfItsQuery)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"https://acs.invalid/pay?PaReq=eJzL&MD=77&TermUrl=https%3A%2F%2Fshop%3Fa%3Db#top"_s,
+         u"https://acs.invalid/pay?PaReq&MD&TermUrl"_s},
+        {u"testshop://kivo?code=1&state&=x"_s, u"testshop://kivo?code&state&"_s},
+        {u"https://me:secret@id.invalid/page#login_hint=79"_s, u"https://me@id.invalid/page"_s},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(Log::pageUrl(QUrl(address)), shown);
 }
 
 TEST(LogMessages, AResponseIsASuccessOnlyWithin2xx)
@@ -106,26 +125,26 @@ TEST(LogFile, KeepsEveryRecordForItsOwnerOnly)
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u"/KWPayLogs"_s);
     Log::startSession(QDateTime(QDate(2024, 5, 7), QTime(14, 3, 22)));
     const auto path = folder.filePath(u"SDKv3.2.0(145) 7.05 14:03:22.txt"_s);
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto rightsOfOthers = [&](const QString& path) { return QFile::permissions(path) & others; };
 
-    // A file left by an earlier process under the same name may have been made by a careless program.
-    ASSERT_TRUE(folder.mkpath(u"."_s));
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.setPermissions(earlier.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    earlier.close();
+    ASSERT_FALSE(folder.exists());
+    logged([] { Log::log(DebugLogLevel::network, u"first"_s); });
+    EXPECT_EQ(rightsOfOthers(folder.path()), QFileDevice::Permissions()) << "made by the log";
 
-    logged([] {
-        Log::log(DebugLogLevel::network, u"first"_s);
-        Log::log(DebugLogLevel::bank, u"second"_s);
-    });
+    // The folder may have been made by an earlier version, and the file by a careless program.
+    const auto readable = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | readable));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | readable));
+    logged([] { Log::log(DebugLogLevel::bank, u"second"_s); });
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_THAT(file.readAll().toStdString(),
                 testing::MatchesRegex("\\|Network [-0-9]+ [:0-9]+ \\+0000 \nfirst\n\\|Auth .+ \nsecond\n"));
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    EXPECT_EQ(file.permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(rightsOfOthers(folder.path()), QFileDevice::Permissions());
+    EXPECT_EQ(rightsOfOthers(path), QFileDevice::Permissions());
 }
 
 TEST(LogMessages, ABankAppLinkIsListedByItsLastValues)

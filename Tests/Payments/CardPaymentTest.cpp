@@ -21,7 +21,9 @@ namespace {
 using enum KivoState;
 using sandbox::BankSetup;
 using sandbox::Verdict;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -105,6 +107,23 @@ TEST_F(CardPayment, ShowsWhatIsChargedAndLoadsNoWebEngine)
     ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));
     EXPECT_FALSE(libraries.readAll().contains("WebEngine"));
     EXPECT_FALSE(loadedWebEngine());
+}
+
+TEST_F(CardPayment, EventsThatNameNoScreenSayNone)
+{
+    const auto provider = std::make_shared<RecordingProvider>("shop");
+    Kivo::registerAnalyticsProvider(provider);
+    openPaymentScreen();
+    drainEvents();
+
+    // The requests of the screens shown meanwhile name none.
+    std::vector<std::string> requestEvents;
+    std::ranges::copy_if(provider->calls, std::back_inserter(requestEvents), [](const std::string& event) {
+        return event.starts_with("RQ") || event.starts_with("RS");
+    });
+    EXPECT_THAT(requestEvents, AllOf(SizeIs(testing::Gt(4)), Each(HasSubstr(" View=None"))));
+    EXPECT_THAT(provider->calls,
+                Contains(AllOf(StartsWith("LCPayViewAppeared "), HasSubstr(" View=PayView"))));
 }
 
 TEST_F(CardPayment, ThePaymentScreenAsksForTheLocationOnce)

@@ -234,9 +234,7 @@ TEST_F(PhoneSignIn, AReturnUrlSurvivesTheQueryAndMayBeAWebAddress)
     openSignInPage();
     waitForHeldRequest();
 
-    // A server reads the plus sign, which stays as it is, as a blank.
-    EXPECT_EQ(bank.requests(Endpoint::authorizePage).back().parameter("redirect_uri"),
-              "https://shop.invalid/back&a=b c/50%25#d");
+    EXPECT_EQ(bank.requests(Endpoint::authorizePage).back().parameter("redirect_uri"), returnUrl);
 }
 
 TEST_F(PhoneSignIn, TheTestEnvironmentHasAClientOfItsOwn)

@@ -9,10 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace kivo::test {
 
+const QStringList exampleBank{u"https"_s, u"ExampleBank"_s};
+
 TEST(Links, OpensOnlyWhatAHandlerTakes)
 {
     const QUrl link(u"examplebank://pay?a=1"_s);
-    EXPECT_FALSE(links::open(link));
+    EXPECT_FALSE(links::open(link, exampleBank));
     {
         QList<QUrl> opened;
         const links::SchemeHandler handler(u"ExampleBank"_s, [&](const QUrl& url) {
@@ -20,20 +22,32 @@ TEST(Links, OpensOnlyWhatAHandlerTakes)
             return opened.size() == 1;
         });
         EXPECT_TRUE(links::canOpen(link));
-        EXPECT_TRUE(links::open(link));
-        EXPECT_FALSE(links::open(link));
+        EXPECT_TRUE(links::open(link, exampleBank));
+        EXPECT_FALSE(links::open(link, exampleBank));
         EXPECT_THAT(opened, testing::ElementsAre(link, link));
     }
     EXPECT_FALSE(links::canOpen(link));
 }
 
-TEST(Links, NeverOpensFilesOrScripts)
+TEST(Links, OpensNoSchemeButThoseAllowed)
+{
+    for (const auto& text : {u"http://bank.example/pay"_s, u"smb://files.example/share"_s,
+                             u"sftp://host.example/"_s, u"otherbank://pay"_s}) {
+        const QUrl link(text);
+        bool isOpened = false;
+        const links::SchemeHandler eager(link.scheme(), [&](const QUrl&) { return isOpened = true; });
+        EXPECT_FALSE(links::open(link, exampleBank)) << text.toStdString();
+        EXPECT_FALSE(isOpened) << text.toStdString();
+    }
+}
+
+TEST(Links, NeverOpensFilesOrScriptsEvenWhenAllowed)
 {
     for (const auto& text :
          {u"file:///etc/passwd"_s, u"/etc/passwd"_s, u"data:text/html,x"_s, u"JavaScript:x()"_s}) {
         const QUrl link(text);
         const links::SchemeHandler eager(link.scheme(), [](const QUrl&) { return true; });
-        EXPECT_FALSE(links::open(link)) << text.toStdString();
+        EXPECT_FALSE(links::open(link, {link.scheme()})) << text.toStdString();
     }
 }
 

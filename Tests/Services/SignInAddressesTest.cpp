@@ -1,4 +1,5 @@
 #include "KivoSdk/Services/SeamlessAuthService/SeamlessAuthService.h"
+#include "KivoSdk/Services/WebAuthService/AuthorizeUrl.h"
 #include "KivoSdk/Services/WebAuthService/WebAuthService.h"
 #include "Tests/Network/NetworkFixture.h"
 #include "Tests/Support/HostApp.h"
@@ -18,6 +19,18 @@ Answer outcome(Check check)
     } catch (const SDKError& error) {
         return error.is(ErrorCode::failDecode) ? decodeError : formatError;
     }
+}
+
+/// The query as a server of forms reads it, where a "+" is a blank.
+std::map<QString, QString> readByAServer(const QUrl& url)
+{
+    std::map<QString, QString> items;
+    for (const auto& item : url.query(QUrl::FullyEncoded).split(u'&')) {
+        auto encoded = item.section(u'=', 1).toLatin1();
+        encoded.replace('+', ' ');
+        items[item.section(u'=', 0, 0)] = QUrl::fromPercentEncoding(encoded);
+    }
+    return items;
 }
 
 /// The two addresses of the ID service's sign-in page, and the returns from it.
@@ -44,9 +57,10 @@ TEST_F(SignInAddresses, WhatTheSessionLacksIsABareName)
 {
     const auto url = webAuth->makeWebAuthorizeURL();
     EXPECT_EQ(url.path(), u"/DMHFront/oidc/authorize.do"_s);
-    EXPECT_EQ(url.query(QUrl::FullyEncoded),
-              u"client_id=client&scope&code_challenge_method&nonce&state=s1&client_type=PRIVATE"
-              "&code_challenge&redirect_uri=testshop://kivo&response_type=code&login_hint=79001234567"_s);
+    EXPECT_EQ(
+        url.query(QUrl::FullyEncoded),
+        u"client_id=client&scope&code_challenge_method&nonce&state=s1&client_type=PRIVATE"
+        "&code_challenge&redirect_uri=testshop%3A%2F%2Fkivo&response_type=code&login_hint=79001234567"_s);
 
     locator.resolve<SDKManager>()->closeSdk();
     EXPECT_THAT(webAuth->makeWebAuthorizeURL().query(QUrl::FullyEncoded).toStdString(),
@@ -54,6 +68,23 @@ TEST_F(SignInAddresses, WhatTheSessionLacksIsABareName)
 
     authManager->phone.reset();
     EXPECT_EQ(outcome([&] { return webAuth->makeWebAuthorizeURL().isValid(); }), formatError);
+}
+
+TEST_F(SignInAddresses, EveryValueReachesTheServerAsItWas)
+{
+    const QString values[] = {u"a+b c"_s, u"https://shop.invalid/back&a=b+c/50%25#d"_s,
+                              u"x=y;z?!$'()*,@[]:"_s, u"Оплата~-._"_s};
+    const auto hostManager = locator.resolve<HostManager>();
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        authManager->authModel->state = value;
+        authManager->phone = value;
+        const auto items = readByAServer(webAuth->makeWebAuthorizeURL());
+        EXPECT_EQ(items.at(u"state"_s), value);
+        EXPECT_EQ(items.at(u"login_hint"_s), value);
+        // The seamless sign-in builds its address, with the bank's token, in the same way.
+        EXPECT_EQ(readByAServer(authorizeUrl(*hostManager, {{u"token", value}})).at(u"token"_s), value);
+    }
 }
 
 TEST_F(SignInAddresses, OnlyThisSessionsReturnSignsIn)

@@ -75,7 +75,7 @@ Task<> BankAppSignIn::run()
     m_answer = wait.answer();
     ReturnWatcher returnWithoutAnswer;
     returnWithoutAnswer.start([this] { fail(); });
-    if (!links::open(link))
+    if (!links::open(link, openableSchemes()))
         m_answer.fail(SDKError(ErrorCode::bankAppNotFound));
     co_await wait;
 }

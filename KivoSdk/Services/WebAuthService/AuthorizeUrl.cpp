@@ -8,8 +8,13 @@ namespace kivo {
 
 namespace {
 
-/// All that a query allows, but for what would end a value or begin an escape.
-constexpr auto keptInValues = "!$'()*+,/:;?@";
+/// Only the unreserved characters stay as they are. A server reads a "+" as a blank and may take any other
+/// delimiter for its own, so a return address, a state or a token must reach it escaped to come back
+/// unchanged.
+QString queryComponent(QStringView text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text.toString()));
+}
 
 } // namespace
 
@@ -21,9 +26,9 @@ QUrl authorizeUrl(const HostManager& hostManager, const std::vector<AuthorizeIte
 
     QStringList items;
     for (const auto& [name, value] : query) {
-        items.append(name.toString());
+        items.append(queryComponent(name));
         if (value)
-            items.last() += u'=' + QString::fromLatin1(QUrl::toPercentEncoding(*value, keptInValues));
+            items.last() += u'=' + queryComponent(*value);
     }
     url->setPath(u"/DMHFront/oidc/authorize.do"_s);
     url->setQuery(items.join(u'&'));
