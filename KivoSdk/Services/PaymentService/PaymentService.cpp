@@ -156,8 +156,8 @@ TargetType DefaultPaymentService::orderTarget(const KeptToken& token) const
 
 RequestOptions DefaultPaymentService::orderOptions() const
 {
-    return {.maxAttempts = m_featureToggle->isEnabled(Feature::retryPayment) ? attemptsOfRetriedOrder : 1,
-            .excludedCodes = {500, 423, 403}};
+    // Only an attempt that got no answer is repeated, so the gateway's refusals need no list of codes here.
+    return {.maxAttempts = m_featureToggle->isEnabled(Feature::retryPayment) ? attemptsOfRetriedOrder : 1};
 }
 
 } // namespace kivo
