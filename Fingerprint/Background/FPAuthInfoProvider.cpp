@@ -17,14 +17,18 @@ qint64 FPAuthInfoProvider::getHoursSinceAuthDbUpdateDetected(const BiometricStat
     if (!biometrics.canEvaluate())
         return -1;
 
+    // A platform that gives no state tells nothing of a change, so the clock goes on as it was.
     const auto state = QString::fromLatin1(biometrics.domainState.toBase64());
-    const auto changeDate = m_cache.getDateCache(changeDateKey);
-    if (changeDate && m_cache.getCache(domainStateKey) == state)
-        return std::chrono::duration_cast<std::chrono::hours>(now - *changeDate).count();
-
-    m_cache.saveDateCache(now, changeDateKey);
-    m_cache.saveCache(state, domainStateKey);
-    return 0;
+    auto changeDate = m_cache.getDateCache(changeDateKey);
+    if (!state.isEmpty() && (!changeDate || m_cache.getCache(domainStateKey) != state)) {
+        m_cache.saveDateCache(now, changeDateKey);
+        m_cache.saveCache(state, domainStateKey);
+        changeDate = now;
+    }
+    // Without any state seen yet, no clock has started.
+    if (!changeDate)
+        return 0;
+    return std::chrono::duration_cast<std::chrono::hours>(now - *changeDate).count();
 }
 
 } // namespace kivo

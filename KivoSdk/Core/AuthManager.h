@@ -31,9 +31,8 @@ enum class PhoneAuthFlowState { idle, phoneInput, webAuth, completed };
 /// The part of the authorisation state that belongs to one payment.
 struct PaymentAuthState {
     std::optional<QString> orderID;
-    /// The key that requests carry now. `initialApiKey` stays the merchant's.
+    /// The merchant's key, which gateway requests carry unless their target names another.
     std::optional<QString> apiKey;
-    std::optional<QString> initialApiKey;
     std::optional<QString> sessionId;
     std::optional<QString> authCode;
     std::optional<QString> state;

@@ -21,7 +21,6 @@ void DefaultSDKManager::open(PaymentOrder order, Completion completion)
 {
     m_authManager->startNewPayment();
     m_authManager->apiKey = order.apiKey;
-    m_authManager->initialApiKey = order.apiKey;
     m_authManager->orderID = order.authInfo.orderId;
     m_authManager->lang = order.language;
     m_authManager->phone = order.phone;

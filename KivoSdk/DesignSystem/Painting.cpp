@@ -2,6 +2,8 @@
 
 #include "KivoSdk/DesignSystem/Asset.h"
 
+#include <QPainterPath>
+
 #include <algorithm>
 
 namespace kivo {
@@ -10,15 +12,27 @@ namespace {
 
 constexpr double focusRingWidth = 2;
 
-void drawRounded(QPainter& painter, const QRectF& rect, double radius, const QPen& pen, const QBrush& brush)
+QPainterPath roundedPath(const QRectF& rect, double radius)
 {
     radius = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+void drawPath(QPainter& painter, const QPainterPath& path, const QPen& pen, const QBrush& brush)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);
     painter.setBrush(brush);
-    painter.drawRoundedRect(rect, radius, radius);
+    painter.drawPath(path);
     painter.restore();
+}
+
+void drawRounded(QPainter& painter, const QRectF& rect, double radius, const QPen& pen, const QBrush& brush)
+{
+    drawPath(painter, roundedPath(rect, radius), pen, brush);
 }
 
 } // namespace
@@ -31,8 +45,9 @@ void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QBr
 
 void fillBadge(QPainter& painter, const QRectF& rect, const QColor& color)
 {
-    fillRounded(painter, rect, 8, color);
-    fillRounded(painter, QRectF(rect.topLeft(), rect.size() / 2), 2, color);
+    // One shape, filled once: a translucent colour laid twice would show the corner as a darker patch.
+    const auto corner = roundedPath(QRectF(rect.topLeft(), rect.size() / 2), 2);
+    drawPath(painter, roundedPath(rect, 8).united(corner), Qt::NoPen, color);
 }
 
 void strokeRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width)

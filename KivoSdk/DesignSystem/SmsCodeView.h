@@ -2,12 +2,18 @@
 
 #include "KivoSdk/DesignSystem/InsertTextField.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace kivo {
 
-/// The field of a one-time code: a digit or a bullet in each of five places. It takes digits only, and
-/// refuses a paste that would not fit, since a code cut short would waste one of the customer's attempts.
+class CodeGate;
+
+/// The field of a one-time code: a character or a bullet in each of five places. It filters nothing itself:
+/// the digit keyboard limits what is typed, and a pasted or filled-in text is taken as it comes. Typing stops
+/// at five characters; a longer text leaves the places as they were and reports no code until enough of it is
+/// deleted.
 class SmsCodeView final : public InsertTextField {
     Q_OBJECT
 
@@ -18,6 +24,12 @@ public:
 
     /// Empties the field and reports nothing. The bullets keep this colour until the next edit.
     void clear(ColorAsset bulletColor = Asset::Palette::grayPrimary);
+
+    /// Counts characters as the customer sees them.
+    bool holdsWholeCode() const;
+
+    /// What the places show from the left; a bullet stands in each place after it.
+    QString shownCode() const { return m_shownCharacters.join(QString()); }
 
     ColorAsset digitColor() const { return m_digitColor; }
 
@@ -33,7 +45,10 @@ protected:
 
 private:
     void textDidChange();
+    void showCharacters(const QStringList& characters);
 
+    CodeGate* m_gate;
+    QStringList m_shownCharacters;
     ColorAsset m_digitColor = Asset::Palette::mainBlack;
 };
 

@@ -10,6 +10,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace kivo::test {
 
@@ -95,23 +96,43 @@ TEST_F(ControlsTest, ALoadingViewBlocksInputAndLeavesEachControlItsOwnState)
     delete screen;
 }
 
-TEST_F(ControlsTest, TheCodeFieldTakesFiveDigitsAndNothingElse)
+TEST_F(ControlsTest, TheCodeFieldStopsTypingAtFiveAndTakesAPasteAsItComes)
 {
     auto* field = add(new SmsCodeView);
+    int changes = 0;
+    field->textFieldDidChangeAction = [&] { ++changes; };
     field->fullCodeDidEnter = [&](const QString& code) { events.append(code); };
 
-    customer.type(codeField, u"12x3"_s);
+    customer.type(codeField, u"12"_s);
     customer.press(Qt::Key_Home);
-    customer.type(u"456"_s);
+    customer.type(u"3"_s);
+    EXPECT_EQ(field->shownCode(), u"123"_s);
+    EXPECT_EQ(field->digitColor(), Asset::Palette::blackPrimory);
+
+    // A paste that overruns the places is taken, and shows and reports nothing until deleting makes it fit.
+    customer.type(u"4"_s);
+    customer.paste(codeField, u"5x"_s);
+    EXPECT_EQ(field->text(), u"12345x"_s);
+    EXPECT_EQ(field->shownCode(), u"1234"_s);
+    EXPECT_THAT(events, IsEmpty());
     customer.press(Qt::Key_Backspace);
-    customer.type(u"9"_s);
+    EXPECT_EQ(field->shownCode(), u"12345"_s);
+
+    // With five, typing stops and deleting goes on; a letter is taken like a digit.
+    customer.type(u"6"_s);
+    customer.press(Qt::Key_Backspace);
+    customer.type(u"a"_s);
+    EXPECT_THAT(events, ElementsAre(u"12345"_s, u"1234a"_s));
+
+    const int changesBefore = changes;
     field->clear(Asset::Palette::red);
-    EXPECT_EQ(field->digitColor(), Asset::Palette::red);
+    EXPECT_EQ(changes, changesBefore);
     customer.paste(codeField, u"987654"_s);
     customer.paste(codeField, u"55555"_s);
-
-    EXPECT_THAT(events, ElementsAre(u"12345"_s, u"12349"_s, u"55555"_s));
-    EXPECT_EQ(field->digitColor(), Asset::Palette::blackPrimory);
+    EXPECT_EQ(field->text(), u"987654"_s);
+    EXPECT_EQ(field->shownCode(), QString());
+    EXPECT_EQ(field->digitColor(), Asset::Palette::red);
+    EXPECT_THAT(events, ElementsAre(u"12345"_s, u"1234a"_s));
 }
 
 TEST_F(ControlsTest, TheTextFieldKeepsToItsLengthAndDropsItsErrorAtAnEdit)

@@ -1,3 +1,4 @@
+#include "Fingerprint/Background/FPAuthInfoProvider.h"
 #include "Fingerprint/Background/FPCachingHelper.h"
 #include "Fingerprint/Background/FPKeychainHelper.h"
 #include "Sandbox/Biometrics/FingerprintService.h"
@@ -102,6 +103,23 @@ TEST_F(Persistence, EnrolmentHoursStartAgainWithANewFinger)
     EXPECT_EQ(hours(), 0);
     reader.isFrozen = true;
     EXPECT_EQ(hours(), -1);
+}
+
+TEST_F(Persistence, AReaderThatGivesNoStateKeepsTheEnrolmentClockGoing)
+{
+    const FPAuthInfoProvider provider;
+    const FPTime start{1'700'000'000'000ms};
+    const auto hoursAt = [&](std::chrono::hours later, const QByteArray& state) {
+        const BiometricStatus biometrics{
+            .type = BiometryType::fingerprint, .failure = BiometricFailure::none, .domainState = state};
+        return provider.getHoursSinceAuthDbUpdateDetected(biometrics, start + later);
+    };
+
+    EXPECT_EQ(hoursAt(0h, {}), 0);
+    EXPECT_EQ(hoursAt(5h, "one"), 0) << "the clock starts at the first state seen";
+    EXPECT_EQ(hoursAt(35h, {}), 30);
+    EXPECT_EQ(hoursAt(36h, "one"), 31);
+    EXPECT_EQ(hoursAt(40h, "two"), 0);
 }
 
 TEST_F(Persistence, AnAppsHoursCountFromItsFirstSighting)

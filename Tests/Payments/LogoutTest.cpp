@@ -36,6 +36,22 @@ protected:
         });
     }
 
+    /// The title is as tall as its text, and as far from the top of its screen as from the buttons.
+    void expectCentredAboveButtons(const QString& titleText, const QString& firstButton)
+    {
+        const auto* title = customer.find(titleText);
+        const auto* button = customer.find(firstButton);
+        const auto* screen = title->parentWidget();
+        while (screen && !screen->isAncestorOf(button))
+            screen = screen->parentWidget();
+        ASSERT_TRUE(screen);
+
+        EXPECT_EQ(title->height(), title->heightForWidth(title->width()));
+        const int gapAbove = title->mapTo(screen, QPoint()).y();
+        const int gapBelow = button->mapTo(screen, QPoint()).y() - gapAbove - title->height();
+        EXPECT_NEAR(gapAbove, gapBelow, 1);
+    }
+
     /// Whether the shop, started anew on the same keyring, opens its session with a saved sign-in.
     bool nextLaunchSendsSavedSignIn()
     {
@@ -77,6 +93,7 @@ TEST_F(Logout, RevokesAndThenOpensAuthorisationOnce)
     customer.doubleClick("Выйти из профиля");
     customer.find("Авторизоваться");
     takeScreenshots("logout-done");
+    expectCentredAboveButtons("Вы вышли из профиля", "Авторизоваться");
     ASSERT_THAT(bank.requests(Endpoint::revokeToken), SizeIs(1));
     EXPECT_THAT(bank.requests(Endpoint::revokeToken).front().cookie(idKeyCookie), Not(IsEmpty()));
     bank.clearRequests();

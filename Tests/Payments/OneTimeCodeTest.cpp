@@ -85,8 +85,8 @@ TEST_F(OneTimeCode, APastedCodeIsSentOnceAndOnlyByTheButton)
 {
     reachCodeScreen();
     customer.paste(field, rightCode() + "7");
-    EXPECT_EQ(typedCode(), "");
-    customer.paste(field, rightCode());
+    EXPECT_FALSE(customer.canClick(next)) << "six characters are no code";
+    customer.press(Qt::Key_Backspace);
     EXPECT_EQ(typedCode(), rightCode());
     EXPECT_THAT(bank.requests(Endpoint::confirmOtp), IsEmpty());
 

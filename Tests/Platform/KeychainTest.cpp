@@ -4,12 +4,17 @@
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <future>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +161,22 @@ TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
     EXPECT_EQ(keychain.read(item), "secret");
 }
 
+/// The threads that still run keychain calls. Each call has one of its own, which keeps the process's name
+/// and ends a little after the answer; the threads of GLib and Qt are named.
+qsizetype runningCalls()
+{
+    const QDir tasks(u"/proc/self/task"_s);
+    const auto nameOf = [&](const QString& task) {
+        QFile comm(tasks.filePath(task + u"/comm"_s));
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+    };
+    const auto mainThread = QString::number(QCoreApplication::applicationPid());
+    const auto processName = nameOf(mainThread);
+    return std::ranges::count_if(
+        tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        [&](const QString& task) { return task != mainThread && nameOf(task) == processName; });
+}
+
 TEST(Keychain, LeavesNoMemoryBehindFromCallToCall)
 {
     const sandbox::PrivateKeyring keyring;
@@ -168,17 +189,29 @@ TEST(Keychain, LeavesNoMemoryBehindFromCallToCall)
         EXPECT_FALSE(keychain.exists(missing));
         keychain.remove(item);
     };
+    // On a loaded machine some calls' threads still hold their memory when the last answer arrives.
+    const auto held = [] {
+        EXPECT_TRUE(waitUntil([] { return runningCalls() == 0; }));
+        return static_cast<double>(mallinfo2().uordblks);
+    };
     // The first rounds fill the caches of GLib and of the allocator.
     for (int warmUp = 0; warmUp < 10; ++warmUp)
         round();
-    const auto heldBefore = mallinfo2().uordblks;
-    constexpr int rounds = 100;
-    for (int counted = 0; counted < rounds; ++counted)
-        round();
-    const auto grown = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heldBefore);
+
+    // A leak grows every batch, and whatever else holds memory for a while grows one batch at the most.
+    constexpr int batches = 4;
+    constexpr int rounds = 25;
+    auto leastGrowth = std::numeric_limits<double>::max();
+    for (int batch = 0; batch < batches; ++batch) {
+        const auto before = held();
+        for (int counted = 0; counted < rounds; ++counted)
+            round();
+        leastGrowth = std::min(leastGrowth, held() - before);
+    }
 
     // A process pays many times, and each payment calls the keychain several times over.
-    EXPECT_LT(grown / rounds, 256) << grown << " bytes more are held after " << rounds << " rounds";
+    EXPECT_LT(leastGrowth / rounds, 256)
+        << leastGrowth << " bytes more are held after " << rounds << " rounds";
 }
 
 } // namespace

@@ -93,6 +93,26 @@ TEST_F(Paying, OnlyTheInstalmentOrderCarriesTheOtherMerchantsKey)
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
 }
 
+TEST_F(Paying, AnInstalmentOrderWithoutItsKeyFailsBeforeAnyRequest)
+{
+    auto& build = *locator.resolve<BuildSettings>();
+    build.settings.hosts[HostType::testGateway1] = build.settings.hosts[HostType::productionGateway];
+    for (const auto& [state, key] : {std::pair(NetworkState::Prom, &Settings::instalmentApiKey),
+                                     std::pair(NetworkState::Ift, &Settings::iftInstalmentApiKey)}) {
+        build.networkState = state;
+        const auto kept = std::exchange(build.settings.*key, QString());
+        EXPECT_TRUE(failureOf(payments->getPaymentOrder(inParts, {})).is(ErrorCode::noData));
+        build.settings.*key = kept;
+    }
+    EXPECT_THAT(bank.requests(), IsEmpty());
+
+    // The merchant's own orders do not need the key.
+    build.settings.instalmentApiKey.clear();
+    build.networkState = NetworkState::Prom;
+    EXPECT_THAT(sendOrder(inFull), VariantWith<Paid>(_));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+}
+
 TEST_F(Paying, RetriedOrderIsOneOperationAndChargesOnce)
 {
     retryOrders();

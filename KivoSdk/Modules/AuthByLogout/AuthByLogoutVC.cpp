@@ -5,6 +5,7 @@
 #include "KivoSdk/Resources/L10n.h"
 #include "Platform/View/Placement.h"
 #include "Platform/View/StackView.h"
+#include "Platform/View/View.h"
 
 namespace kivo {
 
@@ -27,8 +28,11 @@ void AuthByLogoutVC::viewDidLoad()
     buttons->add(new DefaultButton(DefaultButtonAppearance::clear, L10n::Alert::buttonCloseTitle(),
                                    [this] { m_presenter->close(); }));
 
-    place(title, view()).top().sides(16);
-    place(buttons, view()).below(title).sides(16).height(2 * DefaultButton::standardHeight).bottom();
+    // The title stands in the middle of the space that the buttons leave, whatever the height of the sheet.
+    auto* space = new View;
+    place(buttons, view()).sides(16).height(2 * DefaultButton::standardHeight).bottom();
+    place(space, view()).top().sides().above(buttons);
+    place(title, space).sides(16).center(KWAxis::y);
 
     m_presenter->viewDidLoad(this);
 }

@@ -3,10 +3,9 @@
 #include "KivoSdk/DesignSystem/DefaultButton.h"
 #include "KivoSdk/Presentation/LocalSessionIdLabel.h"
 #include "KivoSdk/Resources/L10n.h"
+#include "KivoSdk/Resources/ProductWords.h"
 #include "Platform/View/Placement.h"
 #include "Platform/View/StackView.h"
-
-using namespace Qt::StringLiterals;
 
 namespace kivo {
 
@@ -23,7 +22,7 @@ void BankAppRedirectVC::viewDidLoad()
 
     auto* header = new Label(
         {.font = {FontFamily::KWSansDisplay::semibold, 20}, .alignment = Qt::AlignHCenter, .lines = 0},
-        L10n::Alert::redirectToAppTitle() + u"\nНорвбанк Онлайн"_s);
+        L10n::Alert::redirectToAppTitle() + u'\n' + ProductWords::onlineBankAppName.toString());
     auto* localSessionId = makeLocalSessionIdLabel(m_presenter->localSessionId());
 
     auto* buttons = new StackView(Qt::Vertical, 2);

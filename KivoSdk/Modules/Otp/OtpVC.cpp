@@ -114,7 +114,7 @@ QWidget* OtpVC::makeActionStack()
 
 bool OtpVC::hasWholeCode() const
 {
-    return m_codeField->text().size() == SmsCodeView::numberOfCharacters;
+    return m_codeField->holdsWholeCode();
 }
 
 void OtpVC::submit()

@@ -66,6 +66,10 @@ Task<PayResult> DefaultPaymentService::payOnline(PaymentChoice choice, BonusesPa
 Task<PayResult> DefaultPaymentService::getPaymentOrder(PaymentChoice choice,
                                                        std::optional<SecureChallengeResolution> resolution)
 {
+    // Without its key the order would go out in nobody's name, and a token for it would serve nothing.
+    if (choice.isBnplEnabled && instalmentMerchant(*m_buildSettings).apiKey.isEmpty())
+        throw SDKError(ErrorCode::noData);
+
     if (!keepsTokenFor(choice)) {
         if (const auto token = co_await attempt(getPaymentToken(choice, resolution)); !token)
             co_return resultOfFailedTokenRequest(token.error(), choice);
@@ -152,8 +156,8 @@ TargetType DefaultPaymentService::orderTarget(const KeptToken& token) const
 
 RequestOptions DefaultPaymentService::orderOptions() const
 {
-    return {.maxAttempts = m_featureToggle->isEnabled(Feature::retryPayment) ? attemptsOfRetriedOrder : 1,
-            .excludedCodes = {500, 423, 403}};
+    // Only an attempt that got no answer is repeated, so the gateway's refusals need no list of codes here.
+    return {.maxAttempts = m_featureToggle->isEnabled(Feature::retryPayment) ? attemptsOfRetriedOrder : 1};
 }
 
 } // namespace kivo
