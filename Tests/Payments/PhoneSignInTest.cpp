@@ -228,7 +228,8 @@ TEST_F(PhoneSignIn, AReturnUrlSurvivesTheQueryAndMayBeAWebAddress)
 {
     const std::string returnUrl = "https://shop.invalid/back&a=b+c/50%25#d";
     bank.configure([&](BankSetup& setup) { setup.configuration.phoneReturnUrl = returnUrl; });
-    bank.inject(Endpoint::authorizePage, pageReturningTo("https://shop.invalid/back?code=1&state=STATE"));
+    bank.inject(Endpoint::authorizePage,
+                pageReturningTo("https://shop.invalid/back&a=b+c/50%25?code=1&state=STATE"));
     bank.inject(Endpoint::sdkAuth, Fault::hang());
     allowsViolations = true;
     openSignInPage();

@@ -410,6 +410,19 @@ TEST_F(SignIn, RetryAfterALostConnectionSignsInThroughTheAppAgain)
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
 }
 
+TEST_F(SilentBankApp, AnAnswerToAnotherPathOfTheShopIsNotTheBanksAnswer)
+{
+    shop.pay(order);
+    const auto answer = approvalOf(waitForLink());
+    auto elsewhere = answer;
+    elsewhere.setPath(u"/elsewhere"_s);
+    Kivo::getAuthURL(elsewhere);
+    expectStillWaiting();
+
+    Kivo::getAuthURL(answer);
+    waitUntilSignedIn();
+}
+
 TEST_F(SilentBankApp, NoEventRepeatsAReturnUrl)
 {
     const auto provider = std::make_shared<RecordingProvider>(u"merchantAnalytics"_s);

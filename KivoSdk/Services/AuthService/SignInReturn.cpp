@@ -6,13 +6,27 @@ using namespace Qt::StringLiterals;
 
 namespace kivo {
 
+namespace {
+
+/// "testshop://kivo" and "testshop://kivo/" name the same place.
+QString pathOf(const QUrl& url)
+{
+    auto path = url.path();
+    if (path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
 SignInReturn::SignInReturn(const QUrl& url, const SDKManager& sdkManager, const AuthManager& authManager)
 {
     if (const auto order = sdkManager.authInfo()) {
         const QUrl returnUrl(order->redirectUri);
-        m_isOnReturnUrl =
+        const bool isOnItsHost =
             url.isValid() && url.scheme() == returnUrl.scheme() && url.host() == returnUrl.host();
-        m_leavesThePages = url.scheme() == u"https" ? m_isOnReturnUrl : url.scheme() == returnUrl.scheme();
+        m_isOnReturnUrl = isOnItsHost && pathOf(url) == pathOf(returnUrl);
+        m_leavesThePages = url.scheme() == u"https" ? isOnItsHost : url.scheme() == returnUrl.scheme();
     }
     if (authManager.authModel)
         m_sessionState = authManager.authModel->state;

@@ -18,7 +18,7 @@ public:
     /// Holds `url` against the return URL and the gateway session of the open payment.
     SignInReturn(const QUrl& url, const SDKManager& sdkManager, const AuthManager& authManager);
 
-    /// It has the return URL's scheme and host.
+    /// It has the return URL's scheme, host and path.
     bool isOnReturnUrl() const { return m_isOnReturnUrl; }
 
     /// It is meant as a return, rightly addressed or not, and is no page on the way. Only the host tells the
