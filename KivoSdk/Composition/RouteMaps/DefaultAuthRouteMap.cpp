@@ -71,12 +71,13 @@ void DefaultAuthRouteMap::presentThreeDS(const Transition& transition, const QSt
     transition.open(ThreeDSAssembly::createModule(m_locator, url));
 }
 
-void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition,
-                                                   std::function<void()> loginAction,
-                                                   std::function<void()> changeUserAction)
+Task<SeamlessChoice> DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition)
 {
-    transition.open(SeamlessSpreadingAssembly::createModule(m_locator, std::move(loginAction),
-                                                            std::move(changeUserAction)));
+    return transition.openAndWait<SeamlessChoice>([&](Answer<SeamlessChoice> choice) {
+        return SeamlessSpreadingAssembly::createModule(
+            m_locator, [choice] { choice(SeamlessChoice::signIn); },
+            [choice] { choice(SeamlessChoice::changeUser); });
+    });
 }
 
 void DefaultAuthRouteMap::presentHelper(const Transition& transition)

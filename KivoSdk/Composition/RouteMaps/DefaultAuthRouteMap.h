@@ -18,8 +18,7 @@ public:
     Task<> presentFakeScreen(const Transition& transition) override;
     void presentWebAuth(const Transition& transition, std::function<void()> completion) override;
     void presentThreeDS(const Transition& transition, const QString& url) override;
-    void presentSeamlessSpreading(const Transition& transition, std::function<void()> loginAction,
-                                  std::function<void()> changeUserAction) override;
+    Task<SeamlessChoice> presentSeamlessSpreading(const Transition& transition) override;
     void presentHelper(const Transition& transition) override;
     void presentPaymentMaster(const Transition& transition, PaymentVCMode mode) override;
     void presentAuthByLogout(const Transition& transition) override;

@@ -31,8 +31,11 @@ std::unique_ptr<ContentVC> AuthAssembly::createModule(LocatorService& locator)
         .tavroBonusesManager = locator.resolve<TavroBonusesManager>(),
         .buildSettings = locator.resolve<BuildSettings>(),
     };
+    auto router = std::make_shared<AuthRouter>(locator.resolve<AuthRouteMap>());
+    auto coordinator = makeLogged<AuthCoordinator>(std::move(services), router);
     auto presenter =
-        makeLogged<AuthPresenter>(std::move(services), AuthRouter(locator.resolve<AuthRouteMap>()));
+        makeLogged<AuthPresenter>(std::move(coordinator), locator.resolve<LocalSessionIdentifierService>(),
+                                  locator.resolve<FeatureToggleService>(), locator.resolve<SDKManager>());
     return std::make_unique<AuthVC>(std::move(presenter), locator.resolve<AnalyticsManager>());
 }
 

@@ -42,11 +42,9 @@ void AuthRouter::presentThreeDS(const QString& url)
     m_routeMap->presentThreeDS(pushTransition(), url);
 }
 
-void AuthRouter::presentSeamlessSpreading(std::function<void()> loginAction,
-                                          std::function<void()> changeUserAction)
+Task<SeamlessChoice> AuthRouter::presentSeamlessSpreading()
 {
-    m_routeMap->presentSeamlessSpreading(pushTransition(), std::move(loginAction),
-                                         std::move(changeUserAction));
+    return m_routeMap->presentSeamlessSpreading(pushTransition());
 }
 
 void AuthRouter::presentHelper()

@@ -19,7 +19,7 @@ public:
     Task<PaymentTool> presentCards(std::vector<PaymentTool> cards, qint64 selectedId);
 
     void presentThreeDS(const QString& url);
-    void presentSeamlessSpreading(std::function<void()> loginAction, std::function<void()> changeUserAction);
+    Task<SeamlessChoice> presentSeamlessSpreading();
     void presentHelper();
     void presentPaymentMaster(PaymentVCMode mode);
 

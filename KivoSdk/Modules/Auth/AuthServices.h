@@ -18,7 +18,7 @@
 
 namespace kivo {
 
-/// All that `AuthPresenter` works with.
+/// All that the sign-in works with, from the start of a payment to its payment screen.
 struct AuthServices {
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<AuthService> authService;

@@ -1,4 +1,4 @@
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 #include "KivoSdk/Resources/L10n.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ bool asksForCheck(std::optional<BindingFeature> feature)
 
 } // namespace
 
-Task<> AuthPresenter::startBindingPayment()
+Task<> AuthAttempt::startBindingPayment()
 {
     sendBindingEvent(u"BindingPayment"_s, Start, {{Key::Step, u"StartBindingSession"_s}});
     const auto opened = co_await attempt(m_services.bindingService->bindingSession());
@@ -64,7 +64,7 @@ Task<> AuthPresenter::startBindingPayment()
     }
 }
 
-Task<> AuthPresenter::showFraudMonError(BindingFraudMonCheckResult verdict)
+Task<> AuthAttempt::showFraudMonError(BindingFraudMonCheckResult verdict)
 {
     if (const auto text = verdict.formParameters.value_or(FormParameters()).textDecline) {
         co_return co_await showCheckResultAlert(AlertType::BindingFraudMonError{*text},
@@ -75,7 +75,7 @@ Task<> AuthPresenter::showFraudMonError(BindingFraudMonCheckResult verdict)
     co_await handleBindingSessionFailure(error);
 }
 
-Task<> AuthPresenter::handleBindingSessionFailure(SDKError error)
+Task<> AuthAttempt::handleBindingSessionFailure(SDKError error)
 {
     m_services.sdkManager->setError({error.publicDescription});
     sendBindingFailure(u"BindingError"_s, u"StartBindingSession"_s, error);
@@ -90,7 +90,7 @@ Task<> AuthPresenter::handleBindingSessionFailure(SDKError error)
     co_await showAlert(status->alert);
 }
 
-Task<> AuthPresenter::processBindingSession(BindingSession session)
+Task<> AuthAttempt::processBindingSession(BindingSession session)
 {
     const auto feature = enumParameter(session.features);
     const auto region = rawValue(session.cardRegion);
@@ -127,13 +127,13 @@ Task<> AuthPresenter::processBindingSession(BindingSession session)
     }
 }
 
-Task<> AuthPresenter::payDirectly(AnalyticsParameters grounds)
+Task<> AuthAttempt::payDirectly(AnalyticsParameters grounds)
 {
     sendBindingEvent(u"BindingDirectPay"_s, Available, std::move(grounds));
     co_await reportingFailure(payBinding(), u"BindingError"_s, u"ProcessBindingSession"_s);
 }
 
-Task<bool> AuthPresenter::acceptBoundCard(BindingAvailability card, QString step)
+Task<bool> AuthAttempt::acceptBoundCard(BindingAvailability card, QString step)
 {
     auto parameters = bindingAvailabilityParameters({{Key::Step, step}}, card);
     switch (card.status) {
@@ -154,7 +154,7 @@ Task<bool> AuthPresenter::acceptBoundCard(BindingAvailability card, QString step
     co_return false;
 }
 
-Task<> AuthPresenter::showCheckResultAlert(AlertType::Any type, QString reason)
+Task<> AuthAttempt::showCheckResultAlert(AlertType::Any type, QString reason)
 {
     if (co_await showAlert(type) == AlertResult::cancel) {
         sendBindingEvent(u"BindingCancel"_s, Fail,
@@ -164,7 +164,7 @@ Task<> AuthPresenter::showCheckResultAlert(AlertType::Any type, QString reason)
     }
     sendBindingEvent(u"BindingFallback"_s, Start,
                      {{Key::Step, u"CheckResultAlertApprove"_s}, {Key::Reason, reason}});
-    fallBackToOrdinaryPayment();
+    m_next = NextAttempt::asOrdinaryPayment;
 }
 
 } // namespace kivo

@@ -1,12 +1,12 @@
 #include "KivoSdk/Logging/LogMessages.h"
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 #include "KivoSdk/Presentation/WebPageView.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthPresenter::nidAuth()
+Task<> AuthAttempt::nidAuth()
 {
     if (co_await attempt(signInSeamlessly()))
         co_await authorise();
@@ -14,7 +14,7 @@ Task<> AuthPresenter::nidAuth()
         co_await bankAuth();
 }
 
-Task<> AuthPresenter::signInSeamlessly()
+Task<> AuthAttempt::signInSeamlessly()
 {
     const auto address = co_await m_services.seamlessAuthService->requestSeamlessAuthorization();
 
@@ -34,7 +34,7 @@ Task<> AuthPresenter::signInSeamlessly()
     co_await wait;
 }
 
-WebNavigation AuthPresenter::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
+WebNavigation AuthAttempt::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
 {
     if (!signedIn.isAwaited())
         return WebNavigation::stop;
@@ -50,16 +50,14 @@ WebNavigation AuthPresenter::handleWebViewURL(const QUrl& url, const Answer<>& s
     return WebNavigation::stop;
 }
 
-void AuthPresenter::offerSeamlessSignIn()
+Task<> AuthAttempt::offerSeamlessSignIn()
 {
-    const auto action = [presenter = weak_from_this()](Step step) {
-        return [presenter, step] {
-            if (const auto self = presenter.lock())
-                self->launch(step);
-        };
-    };
-    m_router.presentSeamlessSpreading(action(&AuthPresenter::loadCustomerData),
-                                      action(&AuthPresenter::bankAuth));
+    switch (co_await m_router->presentSeamlessSpreading()) {
+    case SeamlessChoice::signIn:
+        co_return co_await loadCustomerData();
+    case SeamlessChoice::changeUser:
+        co_return co_await bankAuth();
+    }
 }
 
 } // namespace kivo

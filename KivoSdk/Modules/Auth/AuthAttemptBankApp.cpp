@@ -1,18 +1,17 @@
 #include "KivoSdk/Core/UserDefault.h"
-#include "KivoSdk/Logging/Log.h"
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 #include "KivoSdk/Modules/Auth/AuthVC.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthPresenter::bankAuth()
+Task<> AuthAttempt::bankAuth()
 {
     m_services.authManager->changeAuthMethod(AuthMethod::bank);
 
     if (environment() == KEnvironment::sandboxFakeBankApp) {
-        co_await m_router.presentFakeScreen();
+        co_await m_router->presentFakeScreen();
         co_await authorise();
     } else if (m_services.bankManager->bankToOpen() && isEnabled(Feature::saveBank)) {
         co_await runSavedBankAppAuth();
@@ -21,7 +20,7 @@ Task<> AuthPresenter::bankAuth()
     }
 }
 
-Task<> AuthPresenter::runBankAppAuth()
+Task<> AuthAttempt::runBankAppAuth()
 {
     // With no released app there is still one attempt, in which the merchant's app may serve.
     const auto banks = releasedBankApps();
@@ -36,7 +35,7 @@ Task<> AuthPresenter::runBankAppAuth()
     co_await phoneAuth();
 }
 
-Task<> AuthPresenter::runSavedBankAppAuth()
+Task<> AuthAttempt::runSavedBankAppAuth()
 {
     const auto answered = co_await waitForBankApp();
     if (answered)
@@ -44,16 +43,16 @@ Task<> AuthPresenter::runSavedBankAppAuth()
     else if (answered.error().is(ErrorCode::bankAppNotFound) || answered.error().is(ErrorCode::bankAppError))
         co_await selectBankAndAuthorise();
     else
-        co_await handleError(answered.error());
+        throw answered.error();
 }
 
-Task<> AuthPresenter::selectBankAndAuthorise()
+Task<> AuthAttempt::selectBankAndAuthorise()
 {
-    co_await m_router.presentBankAppPicker();
+    co_await m_router->presentBankAppPicker();
     co_await authorise();
 }
 
-Task<Result<>> AuthPresenter::waitForBankApp()
+Task<Result<>> AuthAttempt::waitForBankApp()
 {
     // The app may never answer and the swipe may be off, so the screen offers a way out meanwhile.
     hideLoading();
@@ -63,19 +62,6 @@ Task<Result<>> AuthPresenter::waitForBankApp()
     if (m_view)
         m_view->hideCancelButton();
     co_return answered;
-}
-
-void AuthPresenter::applicationDidBecomeActive()
-{
-    hideLoading();
-    Log::log(DebugLogLevel::defaultLevel, u"🛠 User returned by himself"_s);
-
-    if (bankAppsDefault.value().size() > 1) {
-        launch(&AuthPresenter::selectBankAndAuthorise);
-    } else {
-        m_services.bankManager->setSelectedBank(std::nullopt);
-        m_services.sdkManager->closeSdk();
-    }
 }
 
 } // namespace kivo

@@ -1,10 +1,10 @@
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthPresenter::loadCustomerData()
+Task<> AuthAttempt::loadCustomerData()
 {
     auto userLoad = attempt(m_services.userService->loadUserData());
     const auto plan = co_await loadPartPayPlan();
@@ -25,7 +25,7 @@ Task<> AuthPresenter::loadCustomerData()
         co_await continueWithCards();
 }
 
-Task<Result<>> AuthPresenter::loadPartPayPlan()
+Task<Result<>> AuthAttempt::loadPartPayPlan()
 {
     auto& partPay = *m_services.partPayService;
     const auto kind = strategy().kind;
@@ -42,23 +42,23 @@ Task<Result<>> AuthPresenter::loadPartPayPlan()
     co_return loaded;
 }
 
-Task<> AuthPresenter::handleCustomerDataFailure(SDKError error)
+Task<> AuthAttempt::handleCustomerDataFailure(SDKError error)
 {
     if (strategy().usesPaymentAccounts() && !m_services.userService->user())
         co_await closeAfterAlert(AlertType::noPaymentAccounts, error);
     else if (error.is(ErrorCode::noInternetConnection))
-        co_await handleError(error);
+        throw error;
     else
         co_await closeAfterAlert(AlertType::defaultError, error);
 }
 
-Task<> AuthPresenter::continueWithCards()
+Task<> AuthAttempt::continueWithCards()
 {
     if (!hasPaymentTools()) {
         if (strategy().usesPaymentAccounts())
             co_await closeAfterAlert(AlertType::noPaymentAccounts);
         else
-            m_router.presentHelper();
+            m_router->presentHelper();
     } else if (needsAnotherCard()) {
         co_await offerAdditionalCards();
     } else {
@@ -66,13 +66,13 @@ Task<> AuthPresenter::continueWithCards()
     }
 }
 
-bool AuthPresenter::hasPaymentTools() const
+bool AuthAttempt::hasPaymentTools() const
 {
     const auto& user = m_services.userService->user();
     return user && !user->paymentToolInfo.paymentTool.empty();
 }
 
-bool AuthPresenter::needsAnotherCard() const
+bool AuthAttempt::needsAnotherCard() const
 {
     using enum PayAmountValidationResult;
     const auto& selected = m_services.userService->selectedCard();
@@ -80,7 +80,7 @@ bool AuthPresenter::needsAnotherCard() const
     return !selected || (amounts.validateCards() == enough && amounts.validate(*selected) != enough);
 }
 
-Task<> AuthPresenter::offerAdditionalCards()
+Task<> AuthAttempt::offerAdditionalCards()
 {
     sendEvent({.base = u"Touch"_s, .value = u"Card"_s});
 
@@ -92,7 +92,7 @@ Task<> AuthPresenter::offerAdditionalCards()
         co_await showAllCards();
 }
 
-Task<> AuthPresenter::confirmWithBiometrics()
+Task<> AuthAttempt::confirmWithBiometrics()
 {
     auto& biometrics = *m_services.biometricAuthProvider;
     const bool isConfirmed = co_await biometrics.canEvalute() && co_await biometrics.evaluate();
@@ -104,34 +104,34 @@ Task<> AuthPresenter::confirmWithBiometrics()
         co_await bankAuth();
 }
 
-Task<> AuthPresenter::showAllCards()
+Task<> AuthAttempt::showAllCards()
 {
     auto& userService = *m_services.userService;
     showLoading();
     co_await userService.refreshUserData();
     if (!hasPaymentTools())
-        co_return m_router.presentHelper();
+        co_return m_router->presentHelper();
 
     const auto cards = userService.user()->paymentToolInfo.paymentTool;
-    const auto picked = co_await m_router.presentCards(cards, cards.front().paymentID);
+    const auto picked = co_await m_router->presentCards(cards, cards.front().paymentID);
     hideLoading();
     userService.setSelectedCard(picked);
     co_await openPaymentScreen();
 }
 
-Task<> AuthPresenter::openPaymentScreen()
+Task<> AuthAttempt::openPaymentScreen()
 {
     // The order can be paid without points, so their failure stops nothing.
     if (strategy() == PayStrategy::withBonuses && isEnabled(Feature::payWithBonuses))
         co_await attempt(m_services.tavroBonusesManager->requestBonuses());
 
     if (const auto mode = paymentScreenMode())
-        m_router.presentPaymentMaster(*mode);
+        m_router->presentPaymentMaster(*mode);
     else
         co_await closeAfterAlert(AlertType::noMoney);
 }
 
-std::optional<PaymentVCMode> AuthPresenter::paymentScreenMode() const
+std::optional<PaymentVCMode> AuthAttempt::paymentScreenMode() const
 {
     const auto& user = m_services.userService->user();
     if (user && user->orderInfo.orderAmount.amount == 0)

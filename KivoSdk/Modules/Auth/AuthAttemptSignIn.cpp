@@ -1,9 +1,9 @@
 #include "KivoSdk/Core/UserDefault.h"
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 
 namespace kivo {
 
-Task<> AuthPresenter::startUserFlow()
+Task<> AuthAttempt::startUserFlow()
 {
     if (strategy().kind == PayStrategy::phoneNumber && environment() == KEnvironment::sandbox)
         m_services.buildSettings->networkState = NetworkState::Prom;
@@ -15,6 +15,7 @@ Task<> AuthPresenter::startUserFlow()
         earlyReport.emplace(m_services.personalMetricsService->getUserData());
 
     co_await m_services.authService->collectDeviceInfo();
+    // A session request that fails leaves it for the next attempt, which asks again.
     const auto method = co_await m_services.authService->getSessionId(m_withBindingId);
     m_withBindingId = WithBindingId::no;
 
@@ -30,7 +31,7 @@ Task<> AuthPresenter::startUserFlow()
     }
 }
 
-Task<> AuthPresenter::phoneAuth()
+Task<> AuthAttempt::phoneAuth()
 {
     if (isEnabled(Feature::phoneAuth))
         co_await startPhoneAuth();
@@ -38,10 +39,10 @@ Task<> AuthPresenter::phoneAuth()
         co_await closeAfterAlert(AlertType::defaultError, SDKError(ErrorCode::bankAppNotInstalled));
 }
 
-Task<> AuthPresenter::startPhoneAuth()
+Task<> AuthAttempt::startPhoneAuth()
 {
     if (environment() == KEnvironment::sandboxFakeBankApp) {
-        co_await m_router.presentFakeScreen();
+        co_await m_router->presentFakeScreen();
         co_return co_await authorise();
     }
 
@@ -53,16 +54,16 @@ Task<> AuthPresenter::startPhoneAuth()
     if (const auto schemas = schemasDefault.value())
         m_services.sdkManager->overrideRedirectUri(schemas->redirectUriNMT);
 
-    co_await m_router.presentPhoneNumberAuth();
+    co_await m_router->presentPhoneNumberAuth();
     co_await authorise();
 }
 
-Task<> AuthPresenter::authorise()
+Task<> AuthAttempt::authorise()
 {
     return authoriseWith(m_services.personalMetricsService->getUserData());
 }
 
-Task<> AuthPresenter::authoriseWith(Task<QString> deviceReport)
+Task<> AuthAttempt::authoriseWith(Task<QString> deviceReport)
 {
     const auto answer = co_await attempt(requestAuthorisation(std::move(deviceReport)));
     if (!answer)
@@ -75,21 +76,21 @@ Task<> AuthPresenter::authoriseWith(Task<QString> deviceReport)
     else if (verdict)
         co_await showAlert(AlertType::securityError);
     else if (m_services.authManager->authMethod == AuthMethod::nid)
-        offerSeamlessSignIn();
+        co_await offerSeamlessSignIn();
     else
         co_await loadCustomerData();
 }
 
-Task<std::optional<FraudMonCheckResult>> AuthPresenter::requestAuthorisation(Task<QString> deviceReport)
+Task<std::optional<FraudMonCheckResult>> AuthAttempt::requestAuthorisation(Task<QString> deviceReport)
 {
     const auto deviceInfo = co_await deviceReport;
     co_return co_await m_services.authService->authMethod(deviceInfo);
 }
 
-Task<> AuthPresenter::review(FraudMonCheckResult verdict)
+Task<> AuthAttempt::review(FraudMonCheckResult verdict)
 {
     m_services.secureChallengeService->beginReview(verdict);
-    co_await m_router.presentChallenge();
+    co_await m_router->presentChallenge();
 
     if (verdict.confirmMethodFactor == u"SMSP") {
         if (const auto confirmed = co_await attempt(requestOTPAndPresent()); !confirmed)
@@ -101,19 +102,19 @@ Task<> AuthPresenter::review(FraudMonCheckResult verdict)
     co_await authorise();
 }
 
-Task<> AuthPresenter::requestOTPAndPresent()
+Task<> AuthAttempt::requestOTPAndPresent()
 {
     co_await m_services.otpService->createOtp();
-    co_await m_router.presentOTP();
+    co_await m_router->presentOTP();
     showLoading();
 }
 
-Task<> AuthPresenter::handleAuthorisationFailure(SDKError error)
+Task<> AuthAttempt::handleAuthorisationFailure(SDKError error)
 {
     if (m_services.authManager->authMethod == AuthMethod::refresh)
         co_await bankAuth();
     else
-        co_await handleError(error);
+        throw error;
 }
 
 } // namespace kivo

@@ -1,4 +1,4 @@
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +11,7 @@ using Key = AnalyticsKey;
 
 } // namespace
 
-Task<> AuthPresenter::confirmWithOTP(CardCheck check)
+Task<> AuthAttempt::confirmWithOTP(CardCheck check)
 {
     const auto step = u"PayBindingWithOTP"_s;
     sendBindingEvent(
@@ -20,7 +20,7 @@ Task<> AuthPresenter::confirmWithOTP(CardCheck check)
     co_await reportingFailure(payAfterCode(check), u"BindingOTP"_s, step);
 }
 
-Task<> AuthPresenter::payAfterCode(CardCheck check)
+Task<> AuthAttempt::payAfterCode(CardCheck check)
 {
     co_await requestOTPAndPresent();
     sendBindingEvent(u"BindingOTP"_s, Good, {{Key::Step, u"CreateOTP"_s}});
@@ -35,7 +35,7 @@ Task<> AuthPresenter::payAfterCode(CardCheck check)
     co_await payBinding();
 }
 
-Task<> AuthPresenter::payBinding()
+Task<> AuthAttempt::payBinding()
 {
     const auto answer = co_await m_services.bindingService->payBinding();
     AnalyticsParameters parameters{{Key::Step, u"PayBindingResult"_s},
@@ -44,7 +44,7 @@ Task<> AuthPresenter::payBinding()
 
     if (answer.formUrl) {
         sendBindingEvent(u"BindingTDS"_s, Open, parameters);
-        m_router.presentThreeDS(*answer.formUrl);
+        m_router->presentThreeDS(*answer.formUrl);
     } else if (answer.result.toLower() == u"success") {
         m_services.sdkManager->setResult(KivoState::success);
         sendBindingEvent(u"BindingDirectPay"_s, Good, parameters);
@@ -56,7 +56,7 @@ Task<> AuthPresenter::payBinding()
     }
 }
 
-Task<> AuthPresenter::startLegacyPayWithBinding()
+Task<> AuthAttempt::startLegacyPayWithBinding()
 {
     const auto name = u"PayWithBinding"_s;
     const auto step = u"BindingSessionId"_s;
@@ -66,17 +66,10 @@ Task<> AuthPresenter::startLegacyPayWithBinding()
 
     // In this flow the code screen pays, and ends the payment.
     sendBindingEvent(u"BindingOTP"_s, Open, {{Key::Step, u"PresentOTPScreen"_s}});
-    co_await m_router.presentOTP();
+    co_await m_router->presentOTP();
 }
 
-void AuthPresenter::fallBackToOrdinaryPayment()
-{
-    showLoading();
-    m_services.sdkManager->setPayStrategy(PayStrategy::pay);
-    startFlow();
-}
-
-void AuthPresenter::sendBindingEvent(const QString& name, BindingStage stage, AnalyticsParameters parameters)
+void AuthAttempt::sendBindingEvent(const QString& name, BindingStage stage, AnalyticsParameters parameters)
 {
     if (!strategy().usesBoundCard())
         return;
@@ -84,7 +77,7 @@ void AuthPresenter::sendBindingEvent(const QString& name, BindingStage stage, An
         .send(name, stage, std::move(parameters));
 }
 
-void AuthPresenter::sendBindingFailure(const QString& name, const QString& step, const SDKError& error)
+void AuthAttempt::sendBindingFailure(const QString& name, const QString& step, const SDKError& error)
 {
     sendBindingEvent(name, Fail,
                      {{Key::Step, step},
@@ -92,7 +85,7 @@ void AuthPresenter::sendBindingFailure(const QString& name, const QString& step,
                       {Key::Description, error.description}});
 }
 
-Task<> AuthPresenter::reportingFailure(Task<> work, QString name, QString step)
+Task<> AuthAttempt::reportingFailure(Task<> work, QString name, QString step)
 {
     if (const auto done = co_await attempt(std::move(work)); !done) {
         sendBindingFailure(name, step, done.error());
