@@ -1,64 +1,67 @@
 #include "KivoSdk/Modules/Auth/AuthAttempt.h"
 
-#include "KivoSdk/Modules/Auth/AuthVC.h"
-
-using namespace Qt::StringLiterals;
-
 namespace kivo {
 
-AuthAttempt::AuthAttempt(const AuthServices& services, std::shared_ptr<AuthRouter> router,
-                         QPointer<AuthVC> view, WithBindingId withBindingId)
-    : m_services(services)
-    , m_router(std::move(router))
-    , m_view(std::move(view))
+AuthAttempt::AuthAttempt(const AuthFlowFactory& flows, AuthScreen screen, WithBindingId withBindingId)
+    : m_authService(flows.authService())
+    , m_sdkManager(flows.sdkManager())
+    , m_errors(flows.errors(screen))
+    , m_bankApp(flows.bankApp(*this, screen))
+    , m_idService(flows.idService(*this, screen))
+    , m_phone(flows.phone(*this, screen))
+    , m_authorisation(flows.authorisation(*this, screen))
+    , m_customerData(flows.customerData(*this, screen))
+    , m_boundCard(flows.boundCard(*this, screen))
     , m_withBindingId(withBindingId)
 {
 }
 
 Task<NextAttempt> AuthAttempt::runFromBankAppPicker()
 {
-    return handlingErrors(selectBankAndAuthorise());
+    return handlingErrors(m_bankApp.selectBankAndAuthorise());
 }
 
 Task<NextAttempt> AuthAttempt::run()
 {
-    const auto announce = [this](const QString& name, const QString& step) {
-        sendBindingEvent(name, BindingStage::Start, {{AnalyticsKey::Step, step}});
-    };
-    announce(u"BindingFlow"_s, u"GetSessionId"_s);
-    if (strategy() == PayStrategy::bindingPayment) {
-        announce(u"BindingPayment"_s, u"InitBindingPayment"_s);
-        co_return co_await handlingErrors(startBindingPayment());
-    }
-    if (strategy() == PayStrategy::payWithBinding) {
-        announce(u"PayWithBinding"_s, u"LegacyPayWithBindingSession"_s);
-        co_return co_await handlingErrors(startLegacyPayWithBinding());
-    }
-    co_return co_await handlingErrors(startUserFlow());
+    const auto strategy = m_sdkManager->payStrategy();
+    if (strategy == PayStrategy::bindingPayment)
+        return handlingErrors(m_boundCard.startBindingPayment());
+    if (strategy == PayStrategy::payWithBinding)
+        return handlingErrors(m_boundCard.startLegacyPayWithBinding());
+    return handlingErrors(startUserFlow());
 }
 
 Task<NextAttempt> AuthAttempt::handlingErrors(Task<> road)
 {
     if (const auto done = co_await attempt(std::move(road)); !done)
-        co_return co_await handleError(done.error());
+        co_return co_await m_errors.handleError(done.error());
     co_return m_next;
 }
 
-void AuthAttempt::showLoading()
+Task<> AuthAttempt::startUserFlow()
 {
-    if (m_view)
-        m_view->showLoading();
-}
+    // With a saved sign-in the authorisation request follows the session at once, so its report is made
+    // meanwhile. The other methods take the customer too long for a report to stay fresh.
+    std::optional<Task<QString>> earlyReport;
+    if (m_authService->isRefreshAvailable())
+        earlyReport.emplace(m_authorisation.deviceReport());
 
-void AuthAttempt::hideLoading()
-{
-    if (m_view)
-        m_view->hideLoading();
-}
+    co_await m_authService->collectDeviceInfo();
+    // A session request that fails leaves it for the next attempt, which asks again.
+    const auto method = co_await m_authService->getSessionId(m_withBindingId);
+    m_withBindingId = WithBindingId::no;
 
-void AuthAttempt::sendEvent(const EventBuilder& event)
-{
-    m_services.analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
+    switch (method) {
+    case AuthMethod::refresh:
+        co_return co_await (earlyReport ? m_authorisation.authoriseWith(*std::move(earlyReport))
+                                        : m_authorisation.authorise());
+    case AuthMethod::bank:
+        co_return co_await m_bankApp.bankAuth();
+    case AuthMethod::nid:
+        co_return co_await m_idService.nidAuth();
+    case AuthMethod::phone:
+        co_return co_await m_phone.phoneAuth();
+    }
 }
 
 } // namespace kivo

@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-AuthCoordinator::AuthCoordinator(AuthServices services, std::shared_ptr<AuthRouter> router)
+AuthCoordinator::AuthCoordinator(Services services, AuthFlowFactory flows, std::shared_ptr<AuthRouter> router)
     : m_services(std::move(services))
+    , m_flows(std::move(flows))
     , m_router(std::move(router))
 {
 }
@@ -40,9 +41,9 @@ Task<> AuthCoordinator::run()
 {
     auto started = co_await attempt(startPaymentSession());
     if (!started) {
-        // The start has no road of its own, so an attempt that has not begun handles its failure.
-        AuthAttempt unstarted(m_services, m_router, m_view, WithBindingId::no);
-        started = co_await unstarted.handleError(started.error());
+        // The start fails as an attempt's road would, and may as well be followed by an attempt.
+        auto errors = m_flows.errors(screen());
+        started = co_await errors.handleError(started.error());
     }
     co_await runAttempts(Entry::road, *started);
 }
@@ -72,7 +73,7 @@ Task<> AuthCoordinator::runAttempts(Entry entry, NextAttempt next)
     auto withBindingId = WithBindingId::no;
     while (next != NextAttempt::none) {
         prepareAttempt(next);
-        AuthAttempt attempt(m_services, m_router, m_view, withBindingId);
+        AuthAttempt attempt(m_flows, screen(), withBindingId);
         next = co_await (std::exchange(entry, Entry::road) == Entry::bankAppPicker
                              ? attempt.runFromBankAppPicker()
                              : attempt.run());

@@ -1,22 +1,31 @@
+#include "KivoSdk/Modules/Auth/Flows/IdServiceFlow.h"
+
 #include "KivoSdk/Logging/LogMessages.h"
-#include "KivoSdk/Modules/Auth/AuthAttempt.h"
 #include "KivoSdk/Presentation/WebPageView.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthAttempt::nidAuth()
+IdServiceFlow::IdServiceFlow(AttemptRoad& road, AuthScreen screen,
+                             std::shared_ptr<SeamlessAuthService> seamlessAuthService)
+    : m_road(road)
+    , m_screen(std::move(screen))
+    , m_seamlessAuthService(std::move(seamlessAuthService))
 {
-    if (co_await attempt(signInSeamlessly()))
-        co_await authorise();
-    else
-        co_await bankAuth();
 }
 
-Task<> AuthAttempt::signInSeamlessly()
+Task<> IdServiceFlow::nidAuth()
 {
-    const auto address = co_await m_services.seamlessAuthService->requestSeamlessAuthorization();
+    if (co_await attempt(signInSeamlessly()))
+        co_await m_road.authorise();
+    else
+        co_await m_road.signInByBankApp();
+}
+
+Task<> IdServiceFlow::signInSeamlessly()
+{
+    const auto address = co_await m_seamlessAuthService->requestSeamlessAuthorization();
 
     // The page lasts only as long as this wait, so a return that comes late or twice finds nobody.
     Wait<> wait;
@@ -34,14 +43,14 @@ Task<> AuthAttempt::signInSeamlessly()
     co_await wait;
 }
 
-WebNavigation AuthAttempt::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
+WebNavigation IdServiceFlow::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
 {
     if (!signedIn.isAwaited())
         return WebNavigation::stop;
     Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::maskedUrl(url));
 
     try {
-        if (!m_services.seamlessAuthService->parseAuthorizationRedirect(url))
+        if (!m_seamlessAuthService->parseAuthorizationRedirect(url))
             return WebNavigation::proceed;
         signedIn();
     } catch (const SDKError& error) {
@@ -50,13 +59,13 @@ WebNavigation AuthAttempt::handleWebViewURL(const QUrl& url, const Answer<>& sig
     return WebNavigation::stop;
 }
 
-Task<> AuthAttempt::offerSeamlessSignIn()
+Task<> IdServiceFlow::offerSeamlessSignIn()
 {
-    switch (co_await m_router->presentSeamlessSpreading()) {
+    switch (co_await m_screen.router().presentSeamlessSpreading()) {
     case SeamlessChoice::signIn:
-        co_return co_await loadCustomerData();
+        co_return co_await m_road.loadCustomerData();
     case SeamlessChoice::changeUser:
-        co_return co_await bankAuth();
+        co_return co_await m_road.signInByBankApp();
     }
 }
 
