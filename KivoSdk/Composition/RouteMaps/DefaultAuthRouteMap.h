@@ -10,11 +10,7 @@ public:
     explicit DefaultAuthRouteMap(LocatorService& locator);
 
     Task<> presentBankAppPicker(const Transition& transition) override;
-    Task<> presentOTP(const Transition& transition) override;
     Task<> presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state) override;
-    Task<SecureChallengeResolution> presentChallenge(const Transition& transition) override;
-    Task<PaymentTool> presentCards(const Transition& transition, std::vector<PaymentTool> cards,
-                                   qint64 selectedId) override;
     Task<> presentFakeScreen(const Transition& transition) override;
     void presentWebAuth(const Transition& transition, std::function<void()> completion) override;
     void presentThreeDS(const Transition& transition, const QString& url) override;

@@ -14,7 +14,8 @@ std::unique_ptr<ContentVC> AuthAssembly::createModule(LocatorService& locator)
         .featureToggle = locator.resolve<FeatureToggleService>(),
         .bankManager = locator.resolve<BankAppManager>(),
     };
-    auto router = std::make_shared<AuthRouter>(locator.resolve<AuthRouteMap>());
+    auto router =
+        std::make_shared<AuthRouter>(locator.resolve<AuthRouteMap>(), locator.resolve<SharedRouteMap>());
     auto coordinator = makeLogged<AuthCoordinator>(std::move(services), AuthFlowFactory(locator), router);
     auto presenter =
         makeLogged<AuthPresenter>(std::move(coordinator), locator.resolve<LocalSessionIdentifierService>(),

@@ -21,11 +21,7 @@ public:
     virtual ~AuthRouteMap() = default;
 
     virtual Task<> presentBankAppPicker(const Transition& transition) = 0;
-    virtual Task<> presentOTP(const Transition& transition) = 0;
     virtual Task<> presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state) = 0;
-    virtual Task<SecureChallengeResolution> presentChallenge(const Transition& transition) = 0;
-    virtual Task<PaymentTool> presentCards(const Transition& transition, std::vector<PaymentTool> cards,
-                                           qint64 selectedId) = 0;
     virtual Task<> presentFakeScreen(const Transition& transition) = 0;
 
     virtual void presentWebAuth(const Transition& transition, std::function<void()> completion) = 0;
