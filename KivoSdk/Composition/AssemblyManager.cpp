@@ -2,9 +2,9 @@
 
 #include "KivoSdk/Analytics/AnalyticsManager.h"
 #include "KivoSdk/Composition/RouteMaps/DefaultAuthRouteMap.h"
-#include "KivoSdk/Composition/RouteMaps/DefaultChallengeRouteMap.h"
 #include "KivoSdk/Composition/RouteMaps/DefaultPaymentRouteMap.h"
 #include "KivoSdk/Composition/RouteMaps/DefaultSDKRouteMap.h"
+#include "KivoSdk/Composition/RouteMaps/DefaultSharedRouteMap.h"
 #include "KivoSdk/Core/DefaultSDKManager.h"
 #include "KivoSdk/Core/LocationManager.h"
 #include "KivoSdk/Core/SetupManager.h"
@@ -77,7 +77,7 @@ void AssemblyManager::registerRouteMaps(LocatorService& locator)
 {
     add<SDKRouteMapAssembly>(locator);
     add<AuthRouteMapAssembly>(locator);
-    add<ChallengeRouteMapAssembly>(locator);
+    add<SharedRouteMapAssembly>(locator);
     add<PaymentRouteMapAssembly>(locator);
 }
 

@@ -32,6 +32,18 @@ PaymentOutcome refusal(const QString& message)
     return {.state = KivoState::error, .description = message};
 }
 
+/// What the merchant hears of a failure that is being handled.
+SDKError currentError()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return SDKError::wrapping(error);
+    } catch (...) {
+        return SDKError(ErrorCode::unowned);
+    }
+}
+
 } // namespace
 
 KWPayService* KWPayService::instance()
@@ -106,21 +118,29 @@ void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completio
         completion(outcome);
     };
 
-    AssemblyManager::registerSessionAssemblies(m_locator);
-    m_locator.resolve<AnalyticsService>()->config();
-    const auto analytics = m_locator.resolve<AnalyticsManager>();
-    analytics->sendEvent(call.startEvent, AnlyticsViewName::None, call.startParameters);
+    // Until the SDK manager holds the completion, this call owes the answer, also for a failure.
+    std::shared_ptr<AnalyticsManager> analytics;
+    std::shared_ptr<SDKManager> sdkManager;
+    try {
+        AssemblyManager::registerSessionAssemblies(m_locator);
+        m_locator.resolve<AnalyticsService>()->config();
+        analytics = m_locator.resolve<AnalyticsManager>();
+        analytics->sendEvent(call.startEvent, AnlyticsViewName::None, call.startParameters);
+        sdkManager = m_locator.resolve<SDKManager>();
+    } catch (...) {
+        return finish(refusal(currentError().publicDescription));
+    }
     if (call.lateRefusal)
         return finish(refusal(*call.lateRefusal));
 
-    openPayment(view, call, std::move(finish));
+    openPayment(sdkManager, view, call, std::move(finish));
     if (call.endEvent)
         analytics->sendEvent(*call.endEvent, AnlyticsViewName::None);
 }
 
-void KWPayService::openPayment(QWidget* view, const PayCall& call, SDKManager::Completion completion)
+void KWPayService::openPayment(const std::shared_ptr<SDKManager>& sdkManager, QWidget* view,
+                               const PayCall& call, SDKManager::Completion completion)
 {
-    const auto sdkManager = m_locator.resolve<SDKManager>();
     sdkManager->open(call.order, std::move(completion));
 
     // From here on the manager owes the merchant the answer, so no failure may pass it by.
@@ -132,8 +152,8 @@ void KWPayService::openPayment(QWidget* view, const PayCall& call, SDKManager::C
         sdkManager->setSurface(root);
         if (!root->show(view))
             sdkManager->closeWithError(SDKError(ErrorCode::system));
-    } catch (const std::exception& error) {
-        sdkManager->closeWithError(SDKError::wrapping(error));
+    } catch (...) {
+        sdkManager->closeWithError(currentError());
     }
 }
 

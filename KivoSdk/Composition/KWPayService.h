@@ -16,6 +16,10 @@ public:
     static KWPayService& create();
 
     LocatorService& locator() { return m_locator; }
+
+    /// The one answer to whether a payment is open: from the accepted pay call until just before the
+    /// merchant hears. The SDK manager's payment starts later, after the start event, and a refusal after
+    /// that never opens one, so it cannot answer for the whole call.
     bool isInProgress() const { return m_inProgress; }
 
     /// Builds the services anew. While a payment is open that waits for its end, since it is using them.
@@ -32,7 +36,8 @@ private:
 
     void applyOptions(const KivoOptions& options);
     void connectSdkManager();
-    void openPayment(QWidget* view, const PayCall& call, SDKManager::Completion completion);
+    void openPayment(const std::shared_ptr<SDKManager>& sdkManager, QWidget* view, const PayCall& call,
+                     SDKManager::Completion completion);
     void becomeIdle();
     void sendStatusReport(const PaymentOutcome& outcome);
 

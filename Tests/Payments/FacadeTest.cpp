@@ -1,3 +1,6 @@
+#include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Presentation/SDKRouteMap.h"
 #include "KivoSdk/Public/KWPButton.h"
 #include "KivoSdk/Resources/Settings.h"
 #include "Tests/Analytics/AnalyticsFixture.h"
@@ -71,6 +74,14 @@ const Entry invoiceEntries[] = {
          Kivo::payWithBonuses(fields.forInvoice(), shop.paymentCompletion());
      }},
 };
+
+/// Makes every resolve of `Interface` fail, until the next setup registers it again.
+template<typename Interface>
+void breakService(LocatorService& locator)
+{
+    locator.registerFactory<Interface>(
+        []() -> std::shared_ptr<Interface> { throw SDKError(ErrorCode::system); });
+}
 
 const QString wrongLength = "⛔️ Параметр bankInvoiceId должен содержать 32 символа";
 const QString unknownScheme = "Добавьте Ваш redirectUri в Info.plist (без ://kivo)";
@@ -241,6 +252,34 @@ TEST_F(Facade, ACompletionThatThrowsLeavesTheSdkUsable)
     Kivo::pay(Fields{.invoice = "short"}.forInvoice(), [](auto&&...) { throw 42; });
 
     EXPECT_EQ(refusalOf(methodEntry, {.invoice = "short"}), wrongLength);
+}
+
+TEST_F(Facade, AFailureWhileOpeningIsAnsweredOnceAndTheNextPaymentIsTaken)
+{
+    const std::pair<const char*, void (*)(LocatorService&)> failures[] = {
+        {"before the payment opens", &breakService<AnalyticsManager>},
+        {"once it is open", &breakService<SDKRouteMap>},
+    };
+    for (const auto& [when, breakIn] : failures) {
+        SCOPED_TRACE(when);
+        const auto answered = shop.replies().size();
+        const auto sessions = bank.requests(sandbox::Endpoint::sessionId).size();
+        shop.setUpSdk();
+        breakIn(KWPayService::instance()->locator());
+        shop.pay(order);
+        ASSERT_EQ(shop.outcomes().size(), answered + 1);
+        EXPECT_EQ(shop.replies().back().state, KivoState::error);
+        EXPECT_EQ(shop.replies().back().description, SDKError(ErrorCode::system).publicDescription);
+        EXPECT_FALSE(KWPayService::instance()->isInProgress());
+
+        // A setup would wait for a payment that still counted as open, and so would leave the broken service.
+        shop.setUpSdk();
+        bank.inject(sandbox::Endpoint::sessionId, Fault::badGateway());
+        shop.pay(order);
+        customer.click("Отменить оплату");
+        EXPECT_EQ(shop.outcomes().size(), answered + 2);
+        EXPECT_EQ(bank.requests(sandbox::Endpoint::sessionId).size(), sessions + 1);
+    }
 }
 
 TEST_F(Facade, TheMerchantNamesABankAppOnceTheConfigurationListsIt)

@@ -1,6 +1,8 @@
 #include "KivoSdk/Logging/Log.h"
+#include "KivoSdk/Resources/Settings.h"
 #include "Platform/Connectivity/Connectivity.h"
 #include "Platform/Time/Clock.h"
+#include "Sandbox/Demo/Scenarios/Confirmations.h"
 #include "Tests/Payments/WebSignInTest.h"
 
 #include <QClipboard>
@@ -246,6 +248,24 @@ TEST_F(PhoneSignIn, TheTestEnvironmentHasAClientOfItsOwn)
 
     EXPECT_EQ(bank.requests(Endpoint::authorizePage).back().parameter("client_id"),
               sandbox::agreed::webClientId);
+}
+
+TEST_F(PhoneSignIn, InTheTestEnvironmentLeavesTheStandOfTheSettingsToLaterPayments)
+{
+    auto settings = Settings::current();
+    settings.networkState = NetworkState::Ift;
+    Settings::install(settings);
+    shop.options.environment = KEnvironment::sandbox;
+    openSignInPage();
+    customer.waitForPage(pageText);
+    abandonPayment();
+
+    sandbox::useBoundCard(*this, {.region = "DOMESTIC", .needsThreeDSecure = true});
+    shop.pay(order);
+    customer.waitForPage(pageText);
+
+    EXPECT_EQ(bank.requests(Endpoint::issuerPage).back().parameter("returnDomain"),
+              sandbox::agreed::testReturnDomain);
 }
 
 TEST_F(PhoneSignIn, ConfirmsASavedSignInBeforeTheOtherCards)

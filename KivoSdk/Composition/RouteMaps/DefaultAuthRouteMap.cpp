@@ -2,10 +2,7 @@
 
 #include "KivoSdk/Modules/AuthByLogout/AuthByLogoutAssembly.h"
 #include "KivoSdk/Modules/BankAppPicker/BankAppPickerAssembly.h"
-#include "KivoSdk/Modules/Cards/CardsAssembly.h"
-#include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
 #include "KivoSdk/Modules/Helper/HelperAssembly.h"
-#include "KivoSdk/Modules/Otp/OtpAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
 #include "KivoSdk/Modules/PhoneNumber/PhoneNumberAssembly.h"
 #include "KivoSdk/Modules/SeamlessSpreading/SeamlessSpreadingAssembly.h"
@@ -27,31 +24,10 @@ Task<> DefaultAuthRouteMap::presentBankAppPicker(const Transition& transition)
         [&](Answer<> answer) { return BankAppPickerAssembly::createModule(m_locator, std::move(answer)); });
 }
 
-Task<> DefaultAuthRouteMap::presentOTP(const Transition& transition)
-{
-    return transition.openAndWait(
-        [&](Answer<> answer) { return OtpAssembly::createModule(m_locator, std::move(answer)); });
-}
-
 Task<> DefaultAuthRouteMap::presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state)
 {
     return transition.openAndWait([&](Answer<> signedIn) {
         return PhoneNumberAssembly::createModule(m_locator, state, std::move(signedIn));
-    });
-}
-
-Task<SecureChallengeResolution> DefaultAuthRouteMap::presentChallenge(const Transition& transition)
-{
-    return transition.openAndWait<SecureChallengeResolution>([&](Answer<SecureChallengeResolution> answer) {
-        return ChallengeAssembly::createModule(m_locator, std::move(answer));
-    });
-}
-
-Task<PaymentTool> DefaultAuthRouteMap::presentCards(const Transition& transition,
-                                                    std::vector<PaymentTool> cards, qint64 selectedId)
-{
-    return transition.openAndWait<PaymentTool>([&](Answer<PaymentTool> answer) {
-        return CardsAssembly::createModule(m_locator, std::move(cards), selectedId, std::move(answer));
     });
 }
 
@@ -71,12 +47,13 @@ void DefaultAuthRouteMap::presentThreeDS(const Transition& transition, const QSt
     transition.open(ThreeDSAssembly::createModule(m_locator, url));
 }
 
-void DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition,
-                                                   std::function<void()> loginAction,
-                                                   std::function<void()> changeUserAction)
+Task<SeamlessChoice> DefaultAuthRouteMap::presentSeamlessSpreading(const Transition& transition)
 {
-    transition.open(SeamlessSpreadingAssembly::createModule(m_locator, std::move(loginAction),
-                                                            std::move(changeUserAction)));
+    return transition.openAndWait<SeamlessChoice>([&](Answer<SeamlessChoice> choice) {
+        return SeamlessSpreadingAssembly::createModule(
+            m_locator, [choice] { choice(SeamlessChoice::signIn); },
+            [choice] { choice(SeamlessChoice::changeUser); });
+    });
 }
 
 void DefaultAuthRouteMap::presentHelper(const Transition& transition)

@@ -10,16 +10,11 @@ public:
     explicit DefaultAuthRouteMap(LocatorService& locator);
 
     Task<> presentBankAppPicker(const Transition& transition) override;
-    Task<> presentOTP(const Transition& transition) override;
     Task<> presentPhoneNumberAuth(const Transition& transition, PhoneNumberAuthState state) override;
-    Task<SecureChallengeResolution> presentChallenge(const Transition& transition) override;
-    Task<PaymentTool> presentCards(const Transition& transition, std::vector<PaymentTool> cards,
-                                   qint64 selectedId) override;
     Task<> presentFakeScreen(const Transition& transition) override;
     void presentWebAuth(const Transition& transition, std::function<void()> completion) override;
     void presentThreeDS(const Transition& transition, const QString& url) override;
-    void presentSeamlessSpreading(const Transition& transition, std::function<void()> loginAction,
-                                  std::function<void()> changeUserAction) override;
+    Task<SeamlessChoice> presentSeamlessSpreading(const Transition& transition) override;
     void presentHelper(const Transition& transition) override;
     void presentPaymentMaster(const Transition& transition, PaymentVCMode mode) override;
     void presentAuthByLogout(const Transition& transition) override;

@@ -1,7 +1,5 @@
 #include "KivoSdk/Composition/RouteMaps/DefaultPaymentRouteMap.h"
 
-#include "KivoSdk/Modules/Cards/CardsAssembly.h"
-#include "KivoSdk/Modules/Challenge/ChallengeAssembly.h"
 #include "KivoSdk/Modules/Logout/LogoutAssembly.h"
 #include "KivoSdk/Modules/PartPay/PartPayAssembly.h"
 #include "KivoSdk/Modules/PaymentMaster/PaymentMasterAssembly.h"
@@ -17,21 +15,6 @@ Task<> DefaultPaymentRouteMap::presentPartPay(const Transition& transition)
 {
     return transition.openAndWait(
         [&](Answer<> answer) { return PartPayAssembly::createModule(m_locator, std::move(answer)); });
-}
-
-Task<SecureChallengeResolution> DefaultPaymentRouteMap::presentChallenge(const Transition& transition)
-{
-    return transition.openAndWait<SecureChallengeResolution>([&](Answer<SecureChallengeResolution> answer) {
-        return ChallengeAssembly::createModule(m_locator, std::move(answer));
-    });
-}
-
-Task<PaymentTool> DefaultPaymentRouteMap::presentCards(const Transition& transition,
-                                                       std::vector<PaymentTool> cards, qint64 selectedId)
-{
-    return transition.openAndWait<PaymentTool>([&](Answer<PaymentTool> answer) {
-        return CardsAssembly::createModule(m_locator, std::move(cards), selectedId, std::move(answer));
-    });
 }
 
 void DefaultPaymentRouteMap::presentLogout(const Transition& transition, const UserInfo& user)

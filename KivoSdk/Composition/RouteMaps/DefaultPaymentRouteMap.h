@@ -10,9 +10,6 @@ public:
     explicit DefaultPaymentRouteMap(LocatorService& locator);
 
     Task<> presentPartPay(const Transition& transition) override;
-    Task<SecureChallengeResolution> presentChallenge(const Transition& transition) override;
-    Task<PaymentTool> presentCards(const Transition& transition, std::vector<PaymentTool> cards,
-                                   qint64 selectedId) override;
     void presentLogout(const Transition& transition, const UserInfo& user) override;
     void presentPartPayMaster(const Transition& transition) override;
 

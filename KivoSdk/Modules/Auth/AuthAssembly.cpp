@@ -6,33 +6,20 @@ namespace kivo {
 
 std::unique_ptr<ContentVC> AuthAssembly::createModule(LocatorService& locator)
 {
-    AuthServices services{
-        .analytics = locator.resolve<AnalyticsManager>(),
-        .authService = locator.resolve<AuthService>(),
-        .seamlessAuthService = locator.resolve<SeamlessAuthService>(),
-        .bindingService = locator.resolve<BindingService>(),
-        .otpService = locator.resolve<OTPService>(),
-        .secureChallengeService = locator.resolve<SecureChallengeService>(),
-        .authManager = locator.resolve<AuthManager>(),
-        .sdkManager = locator.resolve<SDKManager>(),
-        .userService = locator.resolve<UserService>(),
-        .bankManager = locator.resolve<BankAppManager>(),
-        .alertService = locator.resolve<AlertService>(),
-        .environmentManager = locator.resolve<EnvironmentManager>(),
+    AuthCoordinator::Services services{
         .versionControlManager = locator.resolve<VersionControlManager>(),
-        .payAmountValidationManager = locator.resolve<PayAmountValidationManager>(),
-        .helperManager = locator.resolve<HelperConfigManager>(),
-        .featureToggle = locator.resolve<FeatureToggleService>(),
-        .partPayService = locator.resolve<PartPayService>(),
         .remoteConfigService = locator.resolve<RemoteConfigService>(),
-        .biometricAuthProvider = locator.resolve<BiometricAuthProviderProtocol>(),
-        .personalMetricsService = locator.resolve<PersonalMetricsService>(),
-        .localSessionIdService = locator.resolve<LocalSessionIdentifierService>(),
-        .tavroBonusesManager = locator.resolve<TavroBonusesManager>(),
-        .buildSettings = locator.resolve<BuildSettings>(),
+        .alertService = locator.resolve<AlertService>(),
+        .sdkManager = locator.resolve<SDKManager>(),
+        .featureToggle = locator.resolve<FeatureToggleService>(),
+        .bankManager = locator.resolve<BankAppManager>(),
     };
+    auto router =
+        std::make_shared<AuthRouter>(locator.resolve<AuthRouteMap>(), locator.resolve<SharedRouteMap>());
+    auto coordinator = makeLogged<AuthCoordinator>(std::move(services), AuthFlowFactory(locator), router);
     auto presenter =
-        makeLogged<AuthPresenter>(std::move(services), AuthRouter(locator.resolve<AuthRouteMap>()));
+        makeLogged<AuthPresenter>(std::move(coordinator), locator.resolve<LocalSessionIdentifierService>(),
+                                  locator.resolve<FeatureToggleService>(), locator.resolve<SDKManager>());
     return std::make_unique<AuthVC>(std::move(presenter), locator.resolve<AnalyticsManager>());
 }
 

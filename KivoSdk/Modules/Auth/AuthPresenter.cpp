@@ -5,8 +5,6 @@
 
 #include <QUuid>
 
-using namespace Qt::StringLiterals;
-
 namespace kivo {
 
 namespace {
@@ -18,88 +16,32 @@ QString newLocalSessionId()
 
 } // namespace
 
-AuthPresenter::AuthPresenter(AuthServices services, AuthRouter router)
-    : m_services(std::move(services))
-    , m_router(std::move(router))
+AuthPresenter::AuthPresenter(std::shared_ptr<AuthCoordinator> coordinator,
+                             std::shared_ptr<LocalSessionIdentifierService> localSessionIdService,
+                             std::shared_ptr<FeatureToggleService> featureToggle,
+                             std::shared_ptr<SDKManager> sdkManager)
+    : m_coordinator(std::move(coordinator))
+    , m_localSessionIdService(std::move(localSessionIdService))
+    , m_featureToggle(std::move(featureToggle))
+    , m_sdkManager(std::move(sdkManager))
 {
 }
 
 void AuthPresenter::viewDidLoad(AuthVC* view)
 {
-    m_view = view;
-    m_router.setViewController(view);
-    m_services.localSessionIdService->setLocalSessionIdentifier(newLocalSessionId());
-    m_view->setLocalSessionId(
-        shownLocalSessionId(*m_services.localSessionIdService, *m_services.featureToggle));
-    launch(&AuthPresenter::startPaymentSession);
+    m_localSessionIdService->setLocalSessionIdentifier(newLocalSessionId());
+    view->setLocalSessionId(shownLocalSessionId(*m_localSessionIdService, *m_featureToggle));
+    m_coordinator->start(view);
 }
 
 void AuthPresenter::cancelTapped()
 {
-    m_services.sdkManager->closeSdk();
+    m_sdkManager->closeSdk();
 }
 
-Task<> AuthPresenter::startPaymentSession()
+void AuthPresenter::applicationDidBecomeActive()
 {
-    if (m_services.versionControlManager->isVersionDeprecated()) {
-        co_await showAlert(AlertType::versionDepricated);
-        co_return;
-    }
-    if (const auto loaded = co_await attempt(m_services.remoteConfigService->loadConfig()); !loaded)
-        co_return co_await closeAfterAlert(AlertType::defaultError, loaded.error());
-
-    // Only now, because a fresh installation knows no switch before its first configuration.
-    if (strategy() == PayStrategy::payWithBinding && !isEnabled(Feature::payWithBinding))
-        throw SDKError(ErrorCode::system);
-    startFlow();
-}
-
-void AuthPresenter::startFlow()
-{
-    // An earlier run may have got as far as the phone sign-in, which has a return URL of its own.
-    m_services.sdkManager->overrideRedirectUri(std::nullopt);
-
-    const auto announce = [this](const QString& name, const QString& step) {
-        sendBindingEvent(name, BindingStage::Start, {{AnalyticsKey::Step, step}});
-    };
-    announce(u"BindingFlow"_s, u"GetSessionId"_s);
-    if (strategy() == PayStrategy::bindingPayment) {
-        announce(u"BindingPayment"_s, u"InitBindingPayment"_s);
-        launch(&AuthPresenter::startBindingPayment);
-    } else if (strategy() == PayStrategy::payWithBinding) {
-        announce(u"PayWithBinding"_s, u"LegacyPayWithBindingSession"_s);
-        launch(&AuthPresenter::startLegacyPayWithBinding);
-    } else {
-        launch(&AuthPresenter::startUserFlow);
-    }
-}
-
-void AuthPresenter::launch(Step step)
-{
-    startTask(shared_from_this(), &AuthPresenter::runHandlingErrors, step);
-}
-
-Task<> AuthPresenter::runHandlingErrors(Step step)
-{
-    if (const auto done = co_await attempt((this->*step)()); !done)
-        co_await handleError(done.error());
-}
-
-void AuthPresenter::showLoading()
-{
-    if (m_view)
-        m_view->showLoading();
-}
-
-void AuthPresenter::hideLoading()
-{
-    if (m_view)
-        m_view->hideLoading();
-}
-
-void AuthPresenter::sendEvent(const EventBuilder& event)
-{
-    m_services.analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
+    m_coordinator->customerReturnedByHimself();
 }
 
 } // namespace kivo

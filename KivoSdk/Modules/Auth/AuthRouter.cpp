@@ -2,8 +2,9 @@
 
 namespace kivo {
 
-AuthRouter::AuthRouter(std::shared_ptr<AuthRouteMap> routeMap)
+AuthRouter::AuthRouter(std::shared_ptr<AuthRouteMap> routeMap, std::shared_ptr<SharedRouteMap> sharedRouteMap)
     : m_routeMap(std::move(routeMap))
+    , m_sharedRouteMap(std::move(sharedRouteMap))
 {
 }
 
@@ -14,7 +15,7 @@ Task<> AuthRouter::presentBankAppPicker()
 
 Task<> AuthRouter::presentOTP()
 {
-    return m_routeMap->presentOTP(pushTransition());
+    return m_sharedRouteMap->presentOTP(pushTransition());
 }
 
 Task<> AuthRouter::presentPhoneNumberAuth()
@@ -29,12 +30,12 @@ Task<> AuthRouter::presentFakeScreen()
 
 Task<SecureChallengeResolution> AuthRouter::presentChallenge()
 {
-    return m_routeMap->presentChallenge(pushTransition());
+    return m_sharedRouteMap->presentChallenge(pushTransition());
 }
 
 Task<PaymentTool> AuthRouter::presentCards(std::vector<PaymentTool> cards, qint64 selectedId)
 {
-    return m_routeMap->presentCards(pushTransition(), std::move(cards), selectedId);
+    return m_sharedRouteMap->presentCards(pushTransition(), std::move(cards), selectedId);
 }
 
 void AuthRouter::presentThreeDS(const QString& url)
@@ -42,11 +43,9 @@ void AuthRouter::presentThreeDS(const QString& url)
     m_routeMap->presentThreeDS(pushTransition(), url);
 }
 
-void AuthRouter::presentSeamlessSpreading(std::function<void()> loginAction,
-                                          std::function<void()> changeUserAction)
+Task<SeamlessChoice> AuthRouter::presentSeamlessSpreading()
 {
-    m_routeMap->presentSeamlessSpreading(pushTransition(), std::move(loginAction),
-                                         std::move(changeUserAction));
+    return m_routeMap->presentSeamlessSpreading(pushTransition());
 }
 
 void AuthRouter::presentHelper()

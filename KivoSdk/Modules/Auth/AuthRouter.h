@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivoSdk/Modules/Routes/AuthRouteMap.h"
+#include "KivoSdk/Modules/Routes/SharedRouteMap.h"
 #include "KivoSdk/Presentation/Router.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace kivo {
 
 class AuthRouter final : public Router {
 public:
-    explicit AuthRouter(std::shared_ptr<AuthRouteMap> routeMap);
+    AuthRouter(std::shared_ptr<AuthRouteMap> routeMap, std::shared_ptr<SharedRouteMap> sharedRouteMap);
 
     Task<> presentBankAppPicker();
     Task<> presentOTP();
@@ -19,12 +20,13 @@ public:
     Task<PaymentTool> presentCards(std::vector<PaymentTool> cards, qint64 selectedId);
 
     void presentThreeDS(const QString& url);
-    void presentSeamlessSpreading(std::function<void()> loginAction, std::function<void()> changeUserAction);
+    Task<SeamlessChoice> presentSeamlessSpreading();
     void presentHelper();
     void presentPaymentMaster(PaymentVCMode mode);
 
 private:
     std::shared_ptr<AuthRouteMap> m_routeMap;
+    std::shared_ptr<SharedRouteMap> m_sharedRouteMap;
 };
 
 } // namespace kivo

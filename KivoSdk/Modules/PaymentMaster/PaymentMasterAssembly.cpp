@@ -83,7 +83,7 @@ std::unique_ptr<ModuleVC> makeModule(PaymentModule module, LocatorService& locat
 
 std::unique_ptr<ContentVC> PaymentMasterAssembly::createModule(LocatorService& locator, PaymentVCMode mode)
 {
-    const auto router = assemble<PaymentRouter, PaymentRouteMap, ChallengeRouteMap, AuthRouteMap>(locator);
+    const auto router = assemble<PaymentRouter, PaymentRouteMap, SharedRouteMap, AuthRouteMap>(locator);
     const auto makeBlocks = [&](const std::vector<PaymentModule>& modules) {
         PaymentMasterVC::Blocks blocks;
         for (const auto module : modules)

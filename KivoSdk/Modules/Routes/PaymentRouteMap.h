@@ -14,9 +14,6 @@ public:
     virtual ~PaymentRouteMap() = default;
 
     virtual Task<> presentPartPay(const Transition& transition) = 0;
-    virtual Task<SecureChallengeResolution> presentChallenge(const Transition& transition) = 0;
-    virtual Task<PaymentTool> presentCards(const Transition& transition, std::vector<PaymentTool> cards,
-                                           qint64 selectedId) = 0;
 
     virtual void presentLogout(const Transition& transition, const UserInfo& user) = 0;
     virtual void presentPartPayMaster(const Transition& transition) = 0;

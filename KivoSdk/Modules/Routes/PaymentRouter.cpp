@@ -5,27 +5,27 @@
 namespace kivo {
 
 PaymentRouter::PaymentRouter(std::shared_ptr<PaymentRouteMap> paymentRouteMap,
-                             std::shared_ptr<ChallengeRouteMap> challengeRouteMap,
+                             std::shared_ptr<SharedRouteMap> sharedRouteMap,
                              std::shared_ptr<AuthRouteMap> authRouteMap)
     : m_paymentRouteMap(std::move(paymentRouteMap))
-    , m_challengeRouteMap(std::move(challengeRouteMap))
+    , m_sharedRouteMap(std::move(sharedRouteMap))
     , m_authRouteMap(std::move(authRouteMap))
 {
 }
 
 Task<PaymentTool> PaymentRouter::presentCards(std::vector<PaymentTool> cards, qint64 selectedId)
 {
-    co_return co_await m_paymentRouteMap->presentCards(requiredTransition(), std::move(cards), selectedId);
+    co_return co_await m_sharedRouteMap->presentCards(requiredTransition(), std::move(cards), selectedId);
 }
 
 Task<> PaymentRouter::presentOTP()
 {
-    co_await m_challengeRouteMap->presentOTP(requiredTransition());
+    co_await m_sharedRouteMap->presentOTP(requiredTransition());
 }
 
 Task<SecureChallengeResolution> PaymentRouter::presentChallenge()
 {
-    co_return co_await m_paymentRouteMap->presentChallenge(requiredTransition());
+    co_return co_await m_sharedRouteMap->presentChallenge(requiredTransition());
 }
 
 Task<> PaymentRouter::presentPartPay()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "KivoSdk/Modules/Routes/AuthRouteMap.h"
-#include "KivoSdk/Modules/Routes/ChallengeRouteMap.h"
 #include "KivoSdk/Modules/Routes/PaymentRouteMap.h"
+#include "KivoSdk/Modules/Routes/SharedRouteMap.h"
 #include "KivoSdk/Presentation/Router.h"
 
 #include <memory>
@@ -15,8 +15,7 @@ namespace kivo {
 class PaymentRouter final : public Router {
 public:
     PaymentRouter(std::shared_ptr<PaymentRouteMap> paymentRouteMap,
-                  std::shared_ptr<ChallengeRouteMap> challengeRouteMap,
-                  std::shared_ptr<AuthRouteMap> authRouteMap);
+                  std::shared_ptr<SharedRouteMap> sharedRouteMap, std::shared_ptr<AuthRouteMap> authRouteMap);
 
     /// These three throw `unowned` when the payment screen has left its sheet, so that no payment follows a
     /// question that nobody was asked.
@@ -37,7 +36,7 @@ private:
     CoverPushTransition requiredTransition() const;
 
     std::shared_ptr<PaymentRouteMap> m_paymentRouteMap;
-    std::shared_ptr<ChallengeRouteMap> m_challengeRouteMap;
+    std::shared_ptr<SharedRouteMap> m_sharedRouteMap;
     std::shared_ptr<AuthRouteMap> m_authRouteMap;
 };
 

@@ -1,10 +1,17 @@
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/Flows/CustomerDataFlow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthPresenter::loadCustomerData()
+CustomerDataFlow::CustomerDataFlow(AttemptRoad& road, AuthScreen screen, Services services)
+    : m_road(road)
+    , m_screen(std::move(screen))
+    , m_services(std::move(services))
+{
+}
+
+Task<> CustomerDataFlow::loadCustomerData()
 {
     auto userLoad = attempt(m_services.userService->loadUserData());
     const auto plan = co_await loadPartPayPlan();
@@ -12,20 +19,20 @@ Task<> AuthPresenter::loadCustomerData()
 
     const bool needsPlan = strategy() == PayStrategy::partPay;
     if (needsPlan && !plan)
-        co_await closeAfterAlert(AlertType::defaultError, plan.error());
+        co_await m_screen.closeAfterAlert(AlertType::defaultError, plan.error());
     else if (needsPlan && !m_services.partPayService->isBnplEnabled())
-        co_await closeAfterAlert(AlertType::bnplRejectedError, SDKError(ErrorCode::errorSystem));
+        co_await m_screen.closeAfterAlert(AlertType::bnplRejectedError, SDKError(ErrorCode::errorSystem));
     else if (!user)
         co_await handleCustomerDataFailure(user.error());
     else if (needsPlan
              && m_services.payAmountValidationManager->validateCards()
                     == PayAmountValidationResult::notEnough)
-        co_await closeAfterAlert(AlertType::noMoneyForPartPay, SDKError(ErrorCode::noMoney));
+        co_await m_screen.closeAfterAlert(AlertType::noMoneyForPartPay, SDKError(ErrorCode::noMoney));
     else
         co_await continueWithCards();
 }
 
-Task<Result<>> AuthPresenter::loadPartPayPlan()
+Task<Result<>> CustomerDataFlow::loadPartPayPlan()
 {
     auto& partPay = *m_services.partPayService;
     const auto kind = strategy().kind;
@@ -42,23 +49,23 @@ Task<Result<>> AuthPresenter::loadPartPayPlan()
     co_return loaded;
 }
 
-Task<> AuthPresenter::handleCustomerDataFailure(SDKError error)
+Task<> CustomerDataFlow::handleCustomerDataFailure(SDKError error)
 {
     if (strategy().usesPaymentAccounts() && !m_services.userService->user())
-        co_await closeAfterAlert(AlertType::noPaymentAccounts, error);
+        co_await m_screen.closeAfterAlert(AlertType::noPaymentAccounts, error);
     else if (error.is(ErrorCode::noInternetConnection))
-        co_await handleError(error);
+        throw error;
     else
-        co_await closeAfterAlert(AlertType::defaultError, error);
+        co_await m_screen.closeAfterAlert(AlertType::defaultError, error);
 }
 
-Task<> AuthPresenter::continueWithCards()
+Task<> CustomerDataFlow::continueWithCards()
 {
     if (!hasPaymentTools()) {
         if (strategy().usesPaymentAccounts())
-            co_await closeAfterAlert(AlertType::noPaymentAccounts);
+            co_await m_screen.closeAfterAlert(AlertType::noPaymentAccounts);
         else
-            m_router.presentHelper();
+            m_screen.router().presentHelper();
     } else if (needsAnotherCard()) {
         co_await offerAdditionalCards();
     } else {
@@ -66,13 +73,13 @@ Task<> AuthPresenter::continueWithCards()
     }
 }
 
-bool AuthPresenter::hasPaymentTools() const
+bool CustomerDataFlow::hasPaymentTools() const
 {
     const auto& user = m_services.userService->user();
     return user && !user->paymentToolInfo.paymentTool.empty();
 }
 
-bool AuthPresenter::needsAnotherCard() const
+bool CustomerDataFlow::needsAnotherCard() const
 {
     using enum PayAmountValidationResult;
     const auto& selected = m_services.userService->selectedCard();
@@ -80,7 +87,7 @@ bool AuthPresenter::needsAnotherCard() const
     return !selected || (amounts.validateCards() == enough && amounts.validate(*selected) != enough);
 }
 
-Task<> AuthPresenter::offerAdditionalCards()
+Task<> CustomerDataFlow::offerAdditionalCards()
 {
     sendEvent({.base = u"Touch"_s, .value = u"Card"_s});
 
@@ -92,7 +99,7 @@ Task<> AuthPresenter::offerAdditionalCards()
         co_await showAllCards();
 }
 
-Task<> AuthPresenter::confirmWithBiometrics()
+Task<> CustomerDataFlow::confirmWithBiometrics()
 {
     auto& biometrics = *m_services.biometricAuthProvider;
     const bool isConfirmed = co_await biometrics.canEvalute() && co_await biometrics.evaluate();
@@ -101,37 +108,37 @@ Task<> AuthPresenter::confirmWithBiometrics()
     if (isConfirmed)
         co_await showAllCards();
     else
-        co_await bankAuth();
+        co_await m_road.signInByBankApp();
 }
 
-Task<> AuthPresenter::showAllCards()
+Task<> CustomerDataFlow::showAllCards()
 {
     auto& userService = *m_services.userService;
-    showLoading();
+    m_screen.showLoading();
     co_await userService.refreshUserData();
     if (!hasPaymentTools())
-        co_return m_router.presentHelper();
+        co_return m_screen.router().presentHelper();
 
     const auto cards = userService.user()->paymentToolInfo.paymentTool;
-    const auto picked = co_await m_router.presentCards(cards, cards.front().paymentID);
-    hideLoading();
+    const auto picked = co_await m_screen.router().presentCards(cards, cards.front().paymentID);
+    m_screen.hideLoading();
     userService.setSelectedCard(picked);
     co_await openPaymentScreen();
 }
 
-Task<> AuthPresenter::openPaymentScreen()
+Task<> CustomerDataFlow::openPaymentScreen()
 {
     // The order can be paid without points, so their failure stops nothing.
     if (strategy() == PayStrategy::withBonuses && isEnabled(Feature::payWithBonuses))
         co_await attempt(m_services.tavroBonusesManager->requestBonuses());
 
     if (const auto mode = paymentScreenMode())
-        m_router.presentPaymentMaster(*mode);
+        m_screen.router().presentPaymentMaster(*mode);
     else
-        co_await closeAfterAlert(AlertType::noMoney);
+        co_await m_screen.closeAfterAlert(AlertType::noMoney);
 }
 
-std::optional<PaymentVCMode> AuthPresenter::paymentScreenMode() const
+std::optional<PaymentVCMode> CustomerDataFlow::paymentScreenMode() const
 {
     const auto& user = m_services.userService->user();
     if (user && user->orderInfo.orderAmount.amount == 0)
@@ -144,6 +151,11 @@ std::optional<PaymentVCMode> AuthPresenter::paymentScreenMode() const
         && (isEnabled(Feature::newCreditCard) || isEnabled(Feature::sbp)))
         return PaymentVCMode::helper;
     return std::nullopt;
+}
+
+void CustomerDataFlow::sendEvent(const EventBuilder& event)
+{
+    m_services.analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
 }
 
 } // namespace kivo

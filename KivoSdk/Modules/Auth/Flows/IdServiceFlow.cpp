@@ -1,22 +1,31 @@
+#include "KivoSdk/Modules/Auth/Flows/IdServiceFlow.h"
+
 #include "KivoSdk/Logging/LogMessages.h"
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
 #include "KivoSdk/Presentation/WebPageView.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-Task<> AuthPresenter::nidAuth()
+IdServiceFlow::IdServiceFlow(AttemptRoad& road, AuthScreen screen,
+                             std::shared_ptr<SeamlessAuthService> seamlessAuthService)
+    : m_road(road)
+    , m_screen(std::move(screen))
+    , m_seamlessAuthService(std::move(seamlessAuthService))
 {
-    if (co_await attempt(signInSeamlessly()))
-        co_await authorise();
-    else
-        co_await bankAuth();
 }
 
-Task<> AuthPresenter::signInSeamlessly()
+Task<> IdServiceFlow::nidAuth()
 {
-    const auto address = co_await m_services.seamlessAuthService->requestSeamlessAuthorization();
+    if (co_await attempt(signInSeamlessly()))
+        co_await m_road.authorise();
+    else
+        co_await m_road.signInByBankApp();
+}
+
+Task<> IdServiceFlow::signInSeamlessly()
+{
+    const auto address = co_await m_seamlessAuthService->requestSeamlessAuthorization();
 
     // The page lasts only as long as this wait, so a return that comes late or twice finds nobody.
     Wait<> wait;
@@ -34,14 +43,14 @@ Task<> AuthPresenter::signInSeamlessly()
     co_await wait;
 }
 
-WebNavigation AuthPresenter::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
+WebNavigation IdServiceFlow::handleWebViewURL(const QUrl& url, const Answer<>& signedIn)
 {
     if (!signedIn.isAwaited())
         return WebNavigation::stop;
     Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::maskedUrl(url));
 
     try {
-        if (!m_services.seamlessAuthService->parseAuthorizationRedirect(url))
+        if (!m_seamlessAuthService->parseAuthorizationRedirect(url))
             return WebNavigation::proceed;
         signedIn();
     } catch (const SDKError& error) {
@@ -50,16 +59,14 @@ WebNavigation AuthPresenter::handleWebViewURL(const QUrl& url, const Answer<>& s
     return WebNavigation::stop;
 }
 
-void AuthPresenter::offerSeamlessSignIn()
+Task<> IdServiceFlow::offerSeamlessSignIn()
 {
-    const auto action = [presenter = weak_from_this()](Step step) {
-        return [presenter, step] {
-            if (const auto self = presenter.lock())
-                self->launch(step);
-        };
-    };
-    m_router.presentSeamlessSpreading(action(&AuthPresenter::loadCustomerData),
-                                      action(&AuthPresenter::bankAuth));
+    switch (co_await m_screen.router().presentSeamlessSpreading()) {
+    case SeamlessChoice::signIn:
+        co_return co_await m_road.loadCustomerData();
+    case SeamlessChoice::changeUser:
+        co_return co_await m_road.signInByBankApp();
+    }
 }
 
 } // namespace kivo

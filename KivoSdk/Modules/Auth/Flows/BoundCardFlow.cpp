@@ -1,4 +1,5 @@
-#include "KivoSdk/Modules/Auth/AuthPresenter.h"
+#include "KivoSdk/Modules/Auth/Flows/BoundCardFlow.h"
+
 #include "KivoSdk/Resources/L10n.h"
 
 #include <algorithm>
@@ -47,10 +48,31 @@ bool asksForCheck(std::optional<BindingFeature> feature)
 
 } // namespace
 
-Task<> AuthPresenter::startBindingPayment()
+BoundCardFlow::BoundCardFlow(AttemptRoad& road, AuthScreen screen, BindingReport report,
+                             std::shared_ptr<BindingService> bindingService,
+                             std::shared_ptr<AuthService> authService, std::shared_ptr<OTPService> otpService,
+                             std::shared_ptr<SDKManager> sdkManager)
+    : m_road(road)
+    , m_screen(std::move(screen))
+    , m_report(std::move(report))
+    , m_bindingService(std::move(bindingService))
+    , m_authService(std::move(authService))
+    , m_otpService(std::move(otpService))
+    , m_sdkManager(std::move(sdkManager))
 {
-    sendBindingEvent(u"BindingPayment"_s, Start, {{Key::Step, u"StartBindingSession"_s}});
-    const auto opened = co_await attempt(m_services.bindingService->bindingSession());
+}
+
+void BoundCardFlow::announce(const QString& name, const QString& step)
+{
+    m_report.send(u"BindingFlow"_s, Start, {{Key::Step, u"GetSessionId"_s}});
+    m_report.send(name, Start, {{Key::Step, step}});
+}
+
+Task<> BoundCardFlow::startBindingPayment()
+{
+    announce(u"BindingPayment"_s, u"InitBindingPayment"_s);
+    m_report.send(u"BindingPayment"_s, Start, {{Key::Step, u"StartBindingSession"_s}});
+    const auto opened = co_await attempt(m_bindingService->bindingSession());
     if (!opened)
         co_return co_await handleBindingSessionFailure(opened.error());
 
@@ -64,7 +86,7 @@ Task<> AuthPresenter::startBindingPayment()
     }
 }
 
-Task<> AuthPresenter::showFraudMonError(BindingFraudMonCheckResult verdict)
+Task<> BoundCardFlow::showFraudMonError(BindingFraudMonCheckResult verdict)
 {
     if (const auto text = verdict.formParameters.value_or(FormParameters()).textDecline) {
         co_return co_await showCheckResultAlert(AlertType::BindingFraudMonError{*text},
@@ -75,26 +97,26 @@ Task<> AuthPresenter::showFraudMonError(BindingFraudMonCheckResult verdict)
     co_await handleBindingSessionFailure(error);
 }
 
-Task<> AuthPresenter::handleBindingSessionFailure(SDKError error)
+Task<> BoundCardFlow::handleBindingSessionFailure(SDKError error)
 {
-    m_services.sdkManager->setError({error.publicDescription});
-    sendBindingFailure(u"BindingError"_s, u"StartBindingSession"_s, error);
+    m_sdkManager->setError({error.publicDescription});
+    m_report.sendFailure(u"BindingError"_s, u"StartBindingSession"_s, error);
 
     const auto status = terminalStatusOf(error);
     if (!status)
         throw error;
-    sendBindingEvent(status->event, status->stage,
-                     {{Key::Step, u"TerminalStatus"_s},
-                      {Key::Reason, status->reason},
-                      {Key::ErrorCode, QString::number(error.code)}});
-    co_await showAlert(status->alert);
+    m_report.send(status->event, status->stage,
+                  {{Key::Step, u"TerminalStatus"_s},
+                   {Key::Reason, status->reason},
+                   {Key::ErrorCode, QString::number(error.code)}});
+    co_await m_screen.showAlert(status->alert);
 }
 
-Task<> AuthPresenter::processBindingSession(BindingSession session)
+Task<> BoundCardFlow::processBindingSession(BindingSession session)
 {
     const auto feature = enumParameter(session.features);
     const auto region = rawValue(session.cardRegion);
-    sendBindingEvent(
+    m_report.send(
         u"BindingSession"_s, Start,
         {{Key::Step, u"ProcessBindingSession"_s}, {Key::Feature, feature}, {Key::CardRegion, region}});
     if (session.cardRegion != CardRegion::local)
@@ -102,16 +124,15 @@ Task<> AuthPresenter::processBindingSession(BindingSession session)
 
     const auto card = parseBindingCheckResult(session.checkResult.value_or(AnyCodable::Dictionary()));
     if (!card) {
-        sendBindingEvent(
+        m_report.send(
             u"BindingCheckResult"_s, Fail,
             {{Key::Step, u"ParseSessionCheckResult"_s}, {Key::Reason, u"MissingOrInvalidCheckResult"_s}});
-        sendBindingFailure(u"BindingError"_s, u"ProcessBindingSession"_s, card.error());
+        m_report.sendFailure(u"BindingError"_s, u"ProcessBindingSession"_s, card.error());
         throw card.error();
     }
 
     const auto step = u"SessionCheckResult"_s;
-    sendBindingEvent(u"BindingCheckResult"_s, Good,
-                     bindingAvailabilityParameters({{Key::Step, step}}, *card));
+    m_report.send(u"BindingCheckResult"_s, Good, bindingAvailabilityParameters({{Key::Step, step}}, *card));
     if (!co_await acceptBoundCard(*card, step))
         co_return;
 
@@ -120,51 +141,51 @@ Task<> AuthPresenter::processBindingSession(BindingSession session)
     } else if (!card->bindingNorvpay) {
         co_await payDirectly(bindingAvailabilityParameters({{Key::Step, u"BindingKivoFalse"_s}}, *card));
     } else {
-        sendBindingEvent(u"BindingOTP"_s, Available,
-                         bindingAvailabilityParameters(
-                             {{Key::Step, u"FeatureRequiresOTP"_s}, {Key::Feature, feature}}, *card));
+        m_report.send(u"BindingOTP"_s, Available,
+                      bindingAvailabilityParameters(
+                          {{Key::Step, u"FeatureRequiresOTP"_s}, {Key::Feature, feature}}, *card));
         co_await confirmWithOTP(CardCheck::passed);
     }
 }
 
-Task<> AuthPresenter::payDirectly(AnalyticsParameters grounds)
+Task<> BoundCardFlow::payDirectly(AnalyticsParameters grounds)
 {
-    sendBindingEvent(u"BindingDirectPay"_s, Available, std::move(grounds));
+    m_report.send(u"BindingDirectPay"_s, Available, std::move(grounds));
     co_await reportingFailure(payBinding(), u"BindingError"_s, u"ProcessBindingSession"_s);
 }
 
-Task<bool> AuthPresenter::acceptBoundCard(BindingAvailability card, QString step)
+Task<bool> BoundCardFlow::acceptBoundCard(BindingAvailability card, QString step)
 {
     auto parameters = bindingAvailabilityParameters({{Key::Step, step}}, card);
     switch (card.status) {
     case BindingAvailabilityStatus::available:
-        sendBindingEvent(u"CheckBinding"_s, Available, parameters);
+        m_report.send(u"CheckBinding"_s, Available, parameters);
         co_return true;
     case BindingAvailabilityStatus::notAvailable:
-        sendBindingEvent(u"CheckBinding"_s, Unavailable, parameters);
+        m_report.send(u"CheckBinding"_s, Unavailable, parameters);
         co_await showCheckResultAlert(AlertType::bindingError, u"bindingError"_s);
         break;
     case BindingAvailabilityStatus::cardBlocked:
-        m_withBindingId = card.hasAdditionalCards == true ? WithBindingId::yes : WithBindingId::no;
+        m_road.setWithBindingId(card.hasAdditionalCards == true ? WithBindingId::yes : WithBindingId::no);
         parameters[Key::Reason] = u"CardBlocked"_s;
-        sendBindingEvent(u"CheckBinding"_s, Fail, parameters);
+        m_report.send(u"CheckBinding"_s, Fail, parameters);
         co_await showCheckResultAlert(AlertType::cardBlocked, u"cardBlocked"_s);
         break;
     }
     co_return false;
 }
 
-Task<> AuthPresenter::showCheckResultAlert(AlertType::Any type, QString reason)
+Task<> BoundCardFlow::showCheckResultAlert(AlertType::Any type, QString reason)
 {
-    if (co_await showAlert(type) == AlertResult::cancel) {
-        sendBindingEvent(u"BindingCancel"_s, Fail,
-                         {{Key::Step, u"CheckResultAlertCancel"_s}, {Key::Reason, reason}});
-        m_services.sdkManager->closeWithError(SDKError(ErrorCode::system));
+    if (co_await m_screen.showAlert(type) == AlertResult::cancel) {
+        m_report.send(u"BindingCancel"_s, Fail,
+                      {{Key::Step, u"CheckResultAlertCancel"_s}, {Key::Reason, reason}});
+        m_sdkManager->closeWithError(SDKError(ErrorCode::system));
         co_return;
     }
-    sendBindingEvent(u"BindingFallback"_s, Start,
-                     {{Key::Step, u"CheckResultAlertApprove"_s}, {Key::Reason, reason}});
-    fallBackToOrdinaryPayment();
+    m_report.send(u"BindingFallback"_s, Start,
+                  {{Key::Step, u"CheckResultAlertApprove"_s}, {Key::Reason, reason}});
+    m_road.endInFavourOf(NextAttempt::asOrdinaryPayment);
 }
 
 } // namespace kivo

@@ -1,0 +1,80 @@
+#include "KivoSdk/Modules/Auth/Flows/Authorisation.h"
+
+#include "KivoSdk/Modules/Auth/Flows/OTPRequest.h"
+
+namespace kivo {
+
+Authorisation::Authorisation(AttemptRoad& road, AuthScreen screen, std::shared_ptr<AuthService> authService,
+                             std::shared_ptr<AuthManager> authManager,
+                             std::shared_ptr<PersonalMetricsService> personalMetricsService,
+                             std::shared_ptr<SecureChallengeService> secureChallengeService,
+                             std::shared_ptr<OTPService> otpService)
+    : m_road(road)
+    , m_screen(std::move(screen))
+    , m_authService(std::move(authService))
+    , m_authManager(std::move(authManager))
+    , m_personalMetricsService(std::move(personalMetricsService))
+    , m_secureChallengeService(std::move(secureChallengeService))
+    , m_otpService(std::move(otpService))
+{
+}
+
+Task<QString> Authorisation::deviceReport()
+{
+    return m_personalMetricsService->getUserData();
+}
+
+Task<> Authorisation::authorise()
+{
+    return authoriseWith(deviceReport());
+}
+
+Task<> Authorisation::authoriseWith(Task<QString> deviceReport)
+{
+    const auto answer = co_await attempt(requestAuthorisation(std::move(deviceReport)));
+    if (!answer)
+        co_return co_await handleAuthorisationFailure(answer.error());
+
+    // Whatever verdict is not a review is a refusal, also one that this version does not know.
+    const auto& verdict = *answer;
+    if (verdict && verdict->actionCode == u"REVIEW")
+        co_await review(*verdict);
+    else if (verdict)
+        co_await m_screen.showAlert(AlertType::securityError);
+    else if (m_authManager->authMethod == AuthMethod::nid)
+        co_await m_road.offerSeamlessSignIn();
+    else
+        co_await m_road.loadCustomerData();
+}
+
+Task<std::optional<FraudMonCheckResult>> Authorisation::requestAuthorisation(Task<QString> deviceReport)
+{
+    const auto deviceInfo = co_await deviceReport;
+    co_return co_await m_authService->authMethod(deviceInfo);
+}
+
+Task<> Authorisation::review(FraudMonCheckResult verdict)
+{
+    m_secureChallengeService->beginReview(verdict);
+    co_await m_screen.router().presentChallenge();
+
+    if (verdict.confirmMethodFactor == u"SMSP") {
+        if (const auto confirmed = co_await attempt(requestOTPAndPresent(m_otpService, m_screen)); !confirmed)
+            co_return co_await handleAuthorisationFailure(confirmed.error());
+    } else if (verdict.confirmMethodFactor != u"HINT") {
+        co_await m_screen.showAlert(AlertType::securityError);
+        co_return;
+    }
+    co_await authorise();
+}
+
+Task<> Authorisation::handleAuthorisationFailure(SDKError error)
+{
+    // A saved sign-in that the bank no longer accepts is made anew in the bank's app.
+    if (m_authManager->authMethod == AuthMethod::refresh)
+        co_await m_road.signInByBankApp();
+    else
+        throw error;
+}
+
+} // namespace kivo
