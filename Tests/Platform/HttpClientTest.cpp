@@ -173,6 +173,30 @@ TEST_F(Https, UnfinishedAnswersAreFailures)
     EXPECT_TRUE(error.mayHaveReachedServer);
 }
 
+TEST_F(Https, HeadTooLargeToReadFailsAtOnceAndALargeOneIsRead)
+{
+    const auto withCookies = [](int count) {
+        auto fault = Fault::answer(200, "the body");
+        for (int index = 0; index < count; ++index)
+            fault.replacement->headers.emplace("Set-Cookie", "c" + std::to_string(index) + "=1");
+        return fault;
+    };
+    // Only the time-out could end the request once the head was lost, and the clock stands still.
+    Clock::instance().freeze();
+
+    bank.inject(Endpoint::payOnline, withCookies(90));
+    const auto response = await(client.send(post()));
+    EXPECT_EQ(response.cookie("c89").value().value(), "1");
+    EXPECT_EQ(response.body, "the body");
+
+    bank.inject(Endpoint::payOnline, withCookies(150));
+    auto sending = client.send(post());
+    ASSERT_TRUE(waitUntil([&] { return sending.isReady(); }, 5s));
+    const auto error = failureOf(std::move(sending));
+    EXPECT_EQ(error.code, Code::badServerResponse);
+    EXPECT_TRUE(error.mayHaveReachedServer);
+}
+
 TEST_F(Https, UnsafeOrUndeliverableRequestsNeverLeave)
 {
     auto plain = post();
