@@ -44,7 +44,8 @@ DefaultNetworkProvider::DefaultNetworkProvider(std::shared_ptr<BaseRequestManage
     : m_requestManager(std::move(requestManager))
     , m_hostManager(std::move(hostManager))
     , m_analytics(std::move(analytics))
-    , m_client(makeHttpClient(buildSettings->settings))
+    // Every request of a payment to the gateway, and of the next payment too, goes over one connection.
+    , m_client(makeHttpClient(buildSettings->settings, ConnectionUse::sharedInTurn))
 {
 }
 

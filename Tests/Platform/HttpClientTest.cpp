@@ -67,6 +67,33 @@ TEST_F(Https, EveryStatusIsAnAnswerAndOneConnectionServesThemAll)
     EXPECT_EQ(bank.connections(), 1);
 }
 
+TEST_F(Https, SharedClientsTakeOneConnectionInTurnAndAWaitThatEndsSendsNothing)
+{
+    const auto sharing = [&] {
+        return std::make_unique<HttpClient>(QByteArrayList{QByteArray::fromStdString(bank.authorityPem())},
+                                            ServerTrustObserver(), ConnectionUse::sharedInTurn);
+    };
+    const auto first = sharing();
+    bank.inject(Endpoint::payOnline, Fault::hang());
+    bank.inject(Endpoint::payOnline, Fault::answer(200, "").always());
+    auto held = first->send(post());
+    waitUntilHeld();
+
+    const auto scope = Scope::begin();
+    auto withdrawn = first->send(post(), scope);
+    // A client that has gone leaves its request waiting for its turn all the same.
+    auto later = sharing()->send(post(), Scope::unbounded());
+    scope->end();
+    EXPECT_THROW(await(std::move(withdrawn)), Cancelled);
+    EXPECT_FALSE(later.isReady());
+
+    bank.release();
+    await(std::move(held));
+    EXPECT_EQ(await(std::move(later)).statusCode, 200);
+    EXPECT_THAT(bank.requests(), SizeIs(2));
+    EXPECT_EQ(bank.connections(), 1);
+}
+
 TEST_F(Https, DroppedRequestArrivesOnceOnAFreshAndOnAReusedConnection)
 {
     auto withoutBody = post();
