@@ -23,6 +23,10 @@ QNetworkRequest networkRequest(const HttpRequest& request, const QSslConfigurati
     result.setSslConfiguration(tls);
     for (const auto& [name, value] : request.headers)
         result.setRawHeader(name.toUtf8(), value.toUtf8());
+    // Qt names the languages of the system's locale for a request that names none, and nothing turns that
+    // off. "*" takes any language, as a request without the field does, so the server answers in its own.
+    if (!request.headers.contains(u"Accept-Language"_s))
+        result.setRawHeader("Accept-Language", "*");
 
     // Without these two Qt copies the body into a buffer, which it can rewind.
     result.setHeader(QNetworkRequest::ContentLengthHeader, request.body.value_or(QByteArray()).size());

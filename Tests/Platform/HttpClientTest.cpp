@@ -246,6 +246,18 @@ TEST_F(Https, UnsafeOrUndeliverableRequestsNeverLeave)
     EXPECT_EQ(bank.connections(), 0);
 }
 
+TEST_F(Https, AsksForALanguageOnlyWhenTheRequestNamesOne)
+{
+    auto kazakh = post();
+    kazakh.headers[u"accept-language"_s] = u"kk"_s;
+    await(client.send(post()));
+    await(client.send(kazakh));
+
+    const auto received = bank.requests();
+    EXPECT_EQ(received.at(0).header("Accept-Language"), "*");
+    EXPECT_EQ(received.at(1).header("Accept-Language"), "kk");
+}
+
 TEST_F(Https, FollowsNoRedirectAndKeepsNoCookie)
 {
     auto redirect = Fault::redirect(bank.url(Host::pictures) + "/bank.svg");
