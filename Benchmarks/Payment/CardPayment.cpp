@@ -18,6 +18,8 @@ using sandbox::Host;
 
 /// Time at the bank for each request, as over a real network to a busy bank.
 constexpr auto timeAtBank = 100ms;
+/// Of a phone's or a café's network. A new connection costs two of them, TCP's and then TLS's, on top.
+constexpr auto roundTrip = 50ms;
 constexpr auto settling = 1500ms;
 constexpr auto idleSpell = 5s;
 
@@ -35,6 +37,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     for (const auto host :
          {Host::gateway, Host::idService, Host::addressLookup, Host::pictures, Host::issuer, Host::documents})
         world.bank.inject(host, sandbox::Fault::delay(timeAtBank).always());
+    world.bank.setRoundTrip(roundTrip);
     openShop(world, world.order, world.bank.issueRefreshCookies());
 
     std::chrono::steady_clock::time_point payCalledAt, cardsLoadedAt;
@@ -84,7 +87,9 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
             road.push_back(request);
     }
     const Milliseconds sdkRoad = cardsLoadedAt - payCalledAt;
+    const int connectionsBeforeReplay = world.bank.connections(Host::gateway);
     const auto bareRoad = replay(world.bank, road);
+    const int bareConnections = world.bank.connections(Host::gateway) - connectionsBeforeReplay;
 
     const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
     // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
@@ -95,6 +100,8 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     std::fprintf(stderr,
                  "pay call to the cards: %.0f ms; the same %zu requests from a bare client: %.0f ms\n",
                  sdkRoad.count(), road.size(), bareRoad.count());
+    std::fprintf(stderr, "connections to the gateway: %d of the library's, %d of the bare client's\n",
+                 connections, bareConnections);
     for (const auto& request : road) {
         const Milliseconds received = request.receivedAt - payCalledAt;
         const Milliseconds answered = request.answeredAt - payCalledAt;

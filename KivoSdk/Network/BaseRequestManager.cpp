@@ -29,6 +29,13 @@ void StickyValues::update(const HttpResponse& gatewayAnswer)
         kvdmCookie = std::move(cookie);
 }
 
+HttpHeaders StickyValues::headers() const
+{
+    if (!pod)
+        return {};
+    return {{podHeader, *pod}};
+}
+
 HttpCookies StickyValues::cookies() const
 {
     HttpCookies present;
@@ -54,7 +61,6 @@ HttpHeaders DefaultBaseRequestManager::headers() const
     const auto order = m_sdkManager->authInfo();
 
     const std::pair<QString, std::optional<QString>> sources[] = {
-        {podHeader, m_stickyValues.pod},
         {u"Authorization"_s, m_authManager->apiKey},
         {u"Accept-Language"_s, m_authManager->lang},
         {u"orderID"_s, m_authManager->orderID},

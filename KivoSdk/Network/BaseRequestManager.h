@@ -20,6 +20,8 @@ struct StickyValues {
     /// Every answer renews or ends the pod and the geo cookie. The other cookie lasts until it is replaced.
     void update(const HttpResponse& gatewayAnswer);
 
+    /// What sends them back. They route among the gateway's own servers, so they go to the gateway only.
+    HttpHeaders headers() const;
     HttpCookies cookies() const;
 };
 
@@ -28,7 +30,8 @@ class BaseRequestManager {
 public:
     virtual ~BaseRequestManager() = default;
 
-    /// As of now: they follow the open payment.
+    /// As of now: they follow the open payment. The sticky values are apart, since only the gateway gets
+    /// them.
     virtual HttpHeaders headers() const = 0;
     virtual StickyValues& stickyValues() = 0;
 

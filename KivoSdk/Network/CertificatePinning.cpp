@@ -30,9 +30,9 @@ QByteArrayList trustAnchorsOf(const Settings& settings)
     return anchors;
 }
 
-HttpClient makeHttpClient(const Settings& settings)
+HttpClient makeHttpClient(const Settings& settings, ConnectionUse connectionUse)
 {
-    return HttpClient(trustAnchorsOf(settings), logServerTrust);
+    return HttpClient(trustAnchorsOf(settings), logServerTrust, connectionUse);
 }
 
 } // namespace kivo

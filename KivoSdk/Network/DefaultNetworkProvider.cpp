@@ -44,7 +44,8 @@ DefaultNetworkProvider::DefaultNetworkProvider(std::shared_ptr<BaseRequestManage
     : m_requestManager(std::move(requestManager))
     , m_hostManager(std::move(hostManager))
     , m_analytics(std::move(analytics))
-    , m_client(makeHttpClient(buildSettings->settings))
+    // Every request of a payment to the gateway, and of the next payment too, goes over one connection.
+    , m_client(makeHttpClient(buildSettings->settings, ConnectionUse::sharedInTurn))
 {
 }
 
@@ -97,7 +98,7 @@ HttpRequest DefaultNetworkProvider::buildRequest(const TargetType& target, HostK
 
     // The address lookup is a third party, and has no business with the key, the order or the customer.
     if (host != HostKind::ip)
-        request.headers = headersFor(target.task);
+        request.headers = headersFor(target.task, host);
 
     if (target.task.bodyParameters)
         JSONParameterEncoder::encode(request, *target.task.bodyParameters);
@@ -106,13 +107,19 @@ HttpRequest DefaultNetworkProvider::buildRequest(const TargetType& target, HostK
     return request;
 }
 
-HttpHeaders DefaultNetworkProvider::headersFor(const HTTPTask& task) const
+HttpHeaders DefaultNetworkProvider::headersFor(const HTTPTask& task, HostKind host) const
 {
     HttpHeaders headers{
         {u"RqUID"_s, QUuid::createUuid().toString(QUuid::Id128)},
         {u"UserTm"_s, userTimeString(Clock::instance().currentDateTime())},
     };
-    if (const auto cookies = task.cookies + m_requestManager->stickyValues().cookies(); !cookies.isEmpty())
+    auto cookies = task.cookies;
+    if (host == HostKind::gateway) {
+        const auto& sticky = m_requestManager->stickyValues();
+        cookies += sticky.cookies();
+        mergeHeaders(headers, sticky.headers());
+    }
+    if (!cookies.isEmpty())
         headers.emplace(u"Cookie"_s, cookieHeader(cookies));
 
     mergeHeaders(headers, m_requestManager->headers());

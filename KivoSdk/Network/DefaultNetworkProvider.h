@@ -23,7 +23,7 @@ public:
 private:
     Task<HttpResponse> sendOnce(TargetType target, HostKind host, std::shared_ptr<Scope> scope);
     HttpRequest buildRequest(const TargetType& target, HostKind host) const;
-    HttpHeaders headersFor(const HTTPTask& task) const;
+    HttpHeaders headersFor(const HTTPTask& task, HostKind host) const;
     QUrl urlOf(const TargetType& target, HostKind host) const;
     void reportFailure(const TargetType& target, HostKind host, const TransportError& error) const;
 

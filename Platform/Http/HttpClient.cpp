@@ -1,6 +1,7 @@
 #include "Platform/Http/HttpClient.h"
 
 #include "Platform/Async/Wait.h"
+#include "Platform/Http/HostLane.h"
 #include "Platform/Http/HttpExchange.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
+#include <map>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -41,17 +43,38 @@ QObject* ownerOfManagers()
     return owner;
 }
 
+/// Qt reuses a connection for any request to its host, whatever that request trusts, so only clients that
+/// trust alike share one.
+struct SharedConnections {
+    QPointer<QNetworkAccessManager> manager;
+    std::map<QString, std::shared_ptr<HostLane>> lanes;
+};
+
+SharedConnections& sharedConnections(const QByteArrayList& trustAnchors)
+{
+    static std::map<QByteArray, SharedConnections> byTrust;
+    return byTrust[trustAnchors.join('\n')];
+}
+
+QString originOf(const QUrl& url)
+{
+    return url.host() + u':' + QString::number(url.port(443));
+}
+
 } // namespace
 
-HttpClient::HttpClient(QByteArrayList trustAnchors, ServerTrustObserver trustObserver)
+HttpClient::HttpClient(QByteArrayList trustAnchors, ServerTrustObserver trustObserver,
+                       ConnectionUse connectionUse)
     : m_trustAnchors(std::move(trustAnchors))
     , m_trustObserver(std::move(trustObserver))
+    , m_connectionUse(connectionUse)
 {
 }
 
 HttpClient::~HttpClient()
 {
-    delete m_manager;
+    if (m_connectionUse == ConnectionUse::parallel)
+        delete m_manager;
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> scope)
@@ -60,15 +83,33 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     validate(request);
 
     const auto tls = tlsConfiguration(request.url);
-    HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
-    exchange.start(manager(), tls, std::move(scope));
+    // The client may be gone by the time that the lane is free, so nothing of it is used after the wait.
+    const QPointer manager = &this->manager();
+    auto observer = m_trustObserver;
+    HostLane::Turn turn;
+    if (m_connectionUse == ConnectionUse::sharedInTurn) {
+        auto& lane = sharedConnections(m_trustAnchors).lanes[originOf(request.url)];
+        if (!lane)
+            lane = std::make_shared<HostLane>();
+        turn = co_await lane->take(scope);
+    }
+    if (!manager)
+        throw Cancelled();
+
+    HttpExchange exchange(std::move(request), wait.answer(), std::move(observer));
+    exchange.start(*manager, tls, std::move(scope));
     co_return co_await wait;
 }
 
 QNetworkAccessManager& HttpClient::manager()
 {
-    if (!m_manager)
+    if (m_connectionUse == ConnectionUse::sharedInTurn && !m_manager)
+        m_manager = sharedConnections(m_trustAnchors).manager;
+    if (!m_manager) {
         m_manager = new QNetworkAccessManager(ownerOfManagers());
+        if (m_connectionUse == ConnectionUse::sharedInTurn)
+            sharedConnections(m_trustAnchors).manager = m_manager;
+    }
     return *m_manager;
 }
 

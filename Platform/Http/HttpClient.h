@@ -16,6 +16,15 @@ class QSslConfiguration;
 
 namespace kivo {
 
+/// How the requests of a client to one host share connections.
+enum class ConnectionUse {
+    /// Requests that overlap go side by side, each on a connection of the client's own.
+    parallel,
+    /// One kept-alive connection to each host for the whole process, which the requests of every client of
+    /// the same trust take in turn. It outlives the client, so a client made later finds it open.
+    sharedInTurn,
+};
+
 /// Sends HTTPS requests, each at most once, over connections that it keeps alive.
 ///
 /// It speaks TLS 1.2 or newer to servers that the system or an extra anchor vouches for. It follows no
@@ -23,7 +32,8 @@ namespace kivo {
 class HttpClient final {
 public:
     /// `trustAnchors` are PEM certificates to trust beside the system's.
-    explicit HttpClient(QByteArrayList trustAnchors = {}, ServerTrustObserver trustObserver = {});
+    explicit HttpClient(QByteArrayList trustAnchors = {}, ServerTrustObserver trustObserver = {},
+                        ConnectionUse connectionUse = ConnectionUse::parallel);
     ~HttpClient();
     Q_DISABLE_COPY_MOVE(HttpClient)
 
@@ -38,6 +48,8 @@ private:
     QByteArrayList m_trustAnchors;
     QList<QSslCertificate> m_parsedAnchors;
     ServerTrustObserver m_trustObserver;
+    ConnectionUse m_connectionUse;
+    /// The client's own, or the one shared by the clients of its trust.
     QPointer<QNetworkAccessManager> m_manager;
 };
 

@@ -23,6 +23,10 @@ QNetworkRequest networkRequest(const HttpRequest& request, const QSslConfigurati
     result.setSslConfiguration(tls);
     for (const auto& [name, value] : request.headers)
         result.setRawHeader(name.toUtf8(), value.toUtf8());
+    // Qt names the languages of the system's locale for a request that names none, and nothing turns that
+    // off. "*" takes any language, as a request without the field does, so the server answers in its own.
+    if (!request.headers.contains(u"Accept-Language"_s))
+        result.setRawHeader("Accept-Language", "*");
 
     // Without these two Qt copies the body into a buffer, which it can rewind.
     result.setHeader(QNetworkRequest::ContentLengthHeader, request.body.value_or(QByteArray()).size());
@@ -110,6 +114,7 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
     connect(m_reply, &QNetworkReply::encrypted, this, [this] { reportTrust(/*isTrusted=*/true); });
     connect(m_reply, &QNetworkReply::sslErrors, this, &HttpExchange::refuseCertificate);
     connect(m_reply, &QNetworkReply::requestSent, this, [this] { m_wasSent = true; });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::checkHead);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::receive);
     connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::finish);
     // The client or the application has gone. Dropping the answer unwinds the flow.
@@ -137,6 +142,17 @@ void HttpExchange::refuseCertificate(const QList<QSslError>& errors)
     const auto first = errors.value(0);
     m_certificateError.emplace(certificateFailure(first.error()), first.errorString());
     reportTrust(/*isTrusted=*/false);
+}
+
+void HttpExchange::checkHead()
+{
+    // A head with more fields than Qt reads comes out as a status with no field at all. Qt then knows
+    // neither the length nor the end of the body, and waits for a close that a kept-alive connection never
+    // makes. An answer that really has no field fails as well, since the two look the same here, and a
+    // server that wants its answer understood sends at least its length.
+    const bool hasStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (hasStatus && m_reply->rawHeaderPairs().isEmpty())
+        fail({Code::badServerResponse, u"The head of the answer could not be read."_s});
 }
 
 void HttpExchange::receive()

@@ -25,6 +25,7 @@ public:
 private:
     void reportTrust(bool isTrusted) const;
     void refuseCertificate(const QList<QSslError>& errors);
+    void checkHead();
     void receive();
     void finish();
     void fail(TransportError error);

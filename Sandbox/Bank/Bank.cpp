@@ -40,6 +40,7 @@ struct Bank::Private {
         const std::scoped_lock lock(mutex);
         auto server = std::make_unique<HttpsServer>(
             identity, protocols, port, [this, host](const Message& message) { return serve(host, message); });
+        server->setRoundTrip(roundTrip);
         books.urls[host] = server->url();
         return servers.emplace(host, std::move(server))->second->url();
     }
@@ -128,6 +129,7 @@ struct Bank::Private {
     std::map<std::string, Answer> lostAnswers;
     std::function<void(const Notice&)> observer;
     std::multimap<Host, std::unique_ptr<HttpsServer>> servers;
+    std::chrono::milliseconds roundTrip{};
 };
 
 Bank::Bank(int port)
@@ -266,6 +268,14 @@ void Bank::clearFaults()
 int Bank::heldRequests() const
 {
     return m_private->faults.heldRequests();
+}
+
+void Bank::setRoundTrip(std::chrono::milliseconds roundTrip)
+{
+    const std::scoped_lock lock(m_private->mutex);
+    m_private->roundTrip = roundTrip;
+    for (const auto& [host, server] : m_private->servers)
+        server->setRoundTrip(roundTrip);
 }
 
 void Bank::release()

@@ -6,6 +6,7 @@
 #include "Sandbox/Bank/Fault.h"
 #include "Sandbox/Bank/Ledger.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -66,6 +67,9 @@ public:
     /// For every endpoint of a host. `Host::gateway` covers the test gateway too.
     void inject(Host host, Fault fault);
     void clearFaults();
+    /// Makes every host, and every server started later, wait two round trips of this before it takes a new
+    /// TLS connection, as TCP and TLS would over a real network. None at first, so that tests stay fast.
+    void setRoundTrip(std::chrono::milliseconds roundTrip);
     int heldRequests() const;
     /// Lets the requests go on that hang at this moment.
     void release();

@@ -201,6 +201,10 @@ TEST_F(Network, OnlyGatewayAnswersTouchTheStickyValues)
     const auto request = bank.requests().back();
     EXPECT_EQ(request.header("x-pod-sticky"), "gateway-pod-7");
     EXPECT_EQ(request.header("Cookie"), "X-Geo-Sticky=north-2; X-KV-D-M=route-41c9");
+
+    // They route among the gateway's own servers, and another host is given none of them.
+    EXPECT_THAT(bank.requests(Host::idService).at(0).headers,
+                AllOf(Not(Contains(Key("x-pod-sticky"))), Not(Contains(Key("cookie")))));
 }
 
 TEST(StickyValues, OnlyTheRoutingCookieOutlivesAnAnswerThatLacksIt)

@@ -501,6 +501,27 @@ TEST_F(CardPayment, UnderABoundCardTheButtonDoesNothingAndTheScreenStaysUsable)
     EXPECT_THAT(bank.requests(Endpoint::payOnline), IsEmpty());
 }
 
+TEST_F(CardPayment, PaymentsOfAProcessShareOneConnectionToTheGateway)
+{
+    openPaymentScreen();
+    customer.click(payButton);
+    customer.click(closeButton);
+    ASSERT_THAT(shop.outcomes(), ElementsAre(success));
+    EXPECT_EQ(bank.connections(Host::gateway), 1);
+
+    // A merchant may well set the library up again for each order. The connection is the process's.
+    shop.setUpSdk();
+    order = bank.registerOrder(20'000);
+    shop.pay(order);
+    customer.find("Профиль");
+    customer.click(payButton);
+    customer.click(closeButton);
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(success, success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(20'000));
+    EXPECT_EQ(bank.connections(Host::gateway), 1);
+}
+
 TEST_F(CardPayment, SecondOrderCarriesNothingOfTheFirst)
 {
     const auto first = order;

@@ -67,6 +67,33 @@ TEST_F(Https, EveryStatusIsAnAnswerAndOneConnectionServesThemAll)
     EXPECT_EQ(bank.connections(), 1);
 }
 
+TEST_F(Https, SharedClientsTakeOneConnectionInTurnAndAWaitThatEndsSendsNothing)
+{
+    const auto sharing = [&] {
+        return std::make_unique<HttpClient>(QByteArrayList{QByteArray::fromStdString(bank.authorityPem())},
+                                            ServerTrustObserver(), ConnectionUse::sharedInTurn);
+    };
+    const auto first = sharing();
+    bank.inject(Endpoint::payOnline, Fault::hang());
+    bank.inject(Endpoint::payOnline, Fault::answer(200, "").always());
+    auto held = first->send(post());
+    waitUntilHeld();
+
+    const auto scope = Scope::begin();
+    auto withdrawn = first->send(post(), scope);
+    // A client that has gone leaves its request waiting for its turn all the same.
+    auto later = sharing()->send(post(), Scope::unbounded());
+    scope->end();
+    EXPECT_THROW(await(std::move(withdrawn)), Cancelled);
+    EXPECT_FALSE(later.isReady());
+
+    bank.release();
+    await(std::move(held));
+    EXPECT_EQ(await(std::move(later)).statusCode, 200);
+    EXPECT_THAT(bank.requests(), SizeIs(2));
+    EXPECT_EQ(bank.connections(), 1);
+}
+
 TEST_F(Https, DroppedRequestArrivesOnceOnAFreshAndOnAReusedConnection)
 {
     auto withoutBody = post();
@@ -173,6 +200,30 @@ TEST_F(Https, UnfinishedAnswersAreFailures)
     EXPECT_TRUE(error.mayHaveReachedServer);
 }
 
+TEST_F(Https, HeadTooLargeToReadFailsAtOnceAndALargeOneIsRead)
+{
+    const auto withCookies = [](int count) {
+        auto fault = Fault::answer(200, "the body");
+        for (int index = 0; index < count; ++index)
+            fault.replacement->headers.emplace("Set-Cookie", "c" + std::to_string(index) + "=1");
+        return fault;
+    };
+    // Only the time-out could end the request once the head was lost, and the clock stands still.
+    Clock::instance().freeze();
+
+    bank.inject(Endpoint::payOnline, withCookies(90));
+    const auto response = await(client.send(post()));
+    EXPECT_EQ(response.cookie("c89").value().value(), "1");
+    EXPECT_EQ(response.body, "the body");
+
+    bank.inject(Endpoint::payOnline, withCookies(150));
+    auto sending = client.send(post());
+    ASSERT_TRUE(waitUntil([&] { return sending.isReady(); }, 5s));
+    const auto error = failureOf(std::move(sending));
+    EXPECT_EQ(error.code, Code::badServerResponse);
+    EXPECT_TRUE(error.mayHaveReachedServer);
+}
+
 TEST_F(Https, UnsafeOrUndeliverableRequestsNeverLeave)
 {
     auto plain = post();
@@ -193,6 +244,18 @@ TEST_F(Https, UnsafeOrUndeliverableRequestsNeverLeave)
         EXPECT_FALSE(error.mayHaveReachedServer);
     }
     EXPECT_EQ(bank.connections(), 0);
+}
+
+TEST_F(Https, AsksForALanguageOnlyWhenTheRequestNamesOne)
+{
+    auto kazakh = post();
+    kazakh.headers[u"accept-language"_s] = u"kk"_s;
+    await(client.send(post()));
+    await(client.send(kazakh));
+
+    const auto received = bank.requests();
+    EXPECT_EQ(received.at(0).header("Accept-Language"), "*");
+    EXPECT_EQ(received.at(1).header("Accept-Language"), "kk");
 }
 
 TEST_F(Https, FollowsNoRedirectAndKeepsNoCookie)

@@ -73,6 +73,27 @@ TEST(BankStop, WaitsNeitherForIdleClientsNorForHeldRequests)
     EXPECT_FALSE(answer.get());
 }
 
+TEST_F(BankFaults, NewConnectionsCostTwoRoundTripsAndAKeptOneNothing)
+{
+    using namespace std::chrono_literals;
+    const auto timeOf = [](HttpsClient& client) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(client.send(lookUp).has_value());
+        return std::chrono::steady_clock::now() - start;
+    };
+    HttpsClient connectedBefore(bank.url(Host::addressLookup), bank.authorityPem());
+    timeOf(connectedBefore);
+
+    bank.setRoundTrip(50ms);
+    HttpsClient connectedAfter(bank.url(Host::addressLookup), bank.authorityPem());
+    HttpsClient ofALaterServer(bank.startFlawedServer(TlsFlaw::none), bank.authorityPem());
+    EXPECT_GE(timeOf(connectedAfter), 100ms);
+    EXPECT_GE(timeOf(ofALaterServer), 100ms);
+    // A busy machine may slow a request, but not by a tenth of a second.
+    EXPECT_LT(timeOf(connectedAfter), 100ms);
+    EXPECT_LT(timeOf(connectedBefore), 100ms);
+}
+
 TEST_F(BankFaults, FlawedServersAreRefusedBeforeAnyRequestByte)
 {
     const auto reaches = [&](TlsFlaw flaw) {

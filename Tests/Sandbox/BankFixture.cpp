@@ -6,28 +6,33 @@
 
 namespace kivo::sandbox {
 
-Message BankFixture::request(const std::string& path, const Json& body) const
+Message BankFixture::request(const std::string& path, const Json& body, Host host) const
 {
-    return {.method = "POST",
-            .path = path.starts_with('/') ? path : "/sdk-gateway/" + path,
-            .headers = {{"Authorization", bank.merchant().apiKey},
-                        {"Content-Type", "application/json"},
-                        {"Cookie", "X-Geo-Sticky=north-2; X-KV-D-M=route-41c9"},
-                        {"OS", "Linux 6"},
-                        {"RqUID", randomHex()},
-                        {"UserTm", "2026-05-01T09:30:00+00:00"},
-                        {"X-System-Id", "NORVPAY_SDK"},
-                        {"X-channel", "app"},
-                        {"appName", "Shop"},
-                        {"deviceName", "PC"},
-                        {"merchantLogin", bank.merchant().login},
-                        {"orderID", order.invoiceId},
-                        {"sdkVersion", "1.0.0"},
-                        {"userId", "someone"},
-                        {"x-b3-spanid", randomHex(16)},
-                        {"x-b3-traceid", randomHex()},
-                        {"x-pod-sticky", "gateway-pod-7"}},
-            .body = body.is_null() ? "" : body.dump()};
+    Message message{.method = "POST",
+                    .path = path.starts_with('/') ? path : "/sdk-gateway/" + path,
+                    .headers = {{"Authorization", bank.merchant().apiKey},
+                                {"Content-Type", "application/json"},
+                                {"Cookie", "X-Geo-Sticky=north-2; X-KV-D-M=route-41c9"},
+                                {"OS", "Linux 6"},
+                                {"RqUID", randomHex()},
+                                {"UserTm", "2026-05-01T09:30:00+00:00"},
+                                {"X-System-Id", "NORVPAY_SDK"},
+                                {"X-channel", "app"},
+                                {"appName", "Shop"},
+                                {"deviceName", "PC"},
+                                {"merchantLogin", bank.merchant().login},
+                                {"orderID", order.invoiceId},
+                                {"sdkVersion", "1.0.0"},
+                                {"userId", "someone"},
+                                {"x-b3-spanid", randomHex(16)},
+                                {"x-b3-traceid", randomHex()},
+                                {"x-pod-sticky", "gateway-pod-7"}},
+                    .body = body.is_null() ? "" : body.dump()};
+    if (host != Host::gateway) {
+        message.headers.erase("Cookie");
+        message.headers.erase("x-pod-sticky");
+    }
+    return message;
 }
 
 Message BankFixture::payRequest(const Json& changes) const

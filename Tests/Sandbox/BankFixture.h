@@ -13,8 +13,8 @@ class BankFixture : public testing::Test {
 protected:
     static constexpr auto returnUrl = "shop://pay";
 
-    /// A path without a leading slash lies under "/sdk-gateway/".
-    Message request(const std::string& path, const Json& body) const;
+    /// A path without a leading slash lies under "/sdk-gateway/". Only the gateway is sent its sticky values.
+    Message request(const std::string& path, const Json& body, Host host = Host::gateway) const;
     Message payRequest(const Json& changes = Json::object()) const;
     std::optional<Answer> send(const Message& message, Host host = Host::gateway) const;
     /// The body of the answer, which must come.

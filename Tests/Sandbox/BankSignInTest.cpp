@@ -57,14 +57,15 @@ TEST_F(BankSignIn, RefreshCookiesWorkUntilTheyAreRevoked)
 TEST_F(BankSignIn, IdServiceRedirectsOnlyForTheSessionsOwnValues)
 {
     const auto session = openSession();
-    const auto exchanged =
-        send(request("/token-exchange", {{"grant_type", "urn:ietf:params:oauth:grant-type:token-exchange"},
+    const auto exchanged = send(request("/token-exchange",
+                                        {{"grant_type", "urn:ietf:params:oauth:grant-type:token-exchange"},
                                          {"subject_token", Json::parse(bank.issueAppToken())["appToken"]},
                                          {"subject_token_type", "NORVID_APP_TOKEN"},
                                          {"resource", returnUrl},
                                          {"resource_client_id", session["clientId"]},
-                                         {"scope", Json::parse(R"([{"type": "openid"}])")}}),
-             Host::idService);
+                                         {"scope", Json::parse(R"([{"type": "openid"}])")}},
+                                        Host::idService),
+                                Host::idService);
     const Message authorize{"GET",
                             "/DMHFront/oidc/authorize.do",
                             {{"client_id", session["clientId"]},

@@ -124,6 +124,13 @@ void Call::requireStickyValues(const Session& session) const
     require(message.cookie("X-KV-D-M") == routingCookie, "missing or wrong cookie X-KV-D-M");
 }
 
+void Call::requireNoStickyValues() const
+{
+    require(!message.headers.contains("x-pod-sticky"), "this host must not be sent the header x-pod-sticky");
+    for (const auto* name : {"X-Geo-Sticky", "X-KV-D-M"})
+        require(message.cookie(name).empty(), std::string("this host must not be sent the cookie ") + name);
+}
+
 const Order& Call::order() const
 {
     requireMerchantKey();

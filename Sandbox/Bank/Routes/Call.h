@@ -37,6 +37,8 @@ struct Call {
     /// Gives the order that the headers name, without looking at the key or the body.
     const Order& requireOrderHeaders() const;
     void requireStickyValues(const Session& session) const;
+    /// For a host other than the gateway, which has no use for the gateway's routing.
+    void requireNoStickyValues() const;
 
     /// The order of a request that opens a session. Checks the merchant's key, the order's headers, and
     /// "merchantLogin", "orderId", "bankInvoiceId", "purchase" and "deviceInfo" where the body has them.

@@ -19,6 +19,7 @@ Json openIdScope()
 Answer exchangeToken(Call& call)
 {
     call.requireCommonHeaders();
+    call.requireNoStickyValues();
     call.readBody({{"grant_type"},
                    {"subject_token"},
                    {"subject_token_type"},

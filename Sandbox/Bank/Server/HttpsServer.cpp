@@ -130,6 +130,7 @@ public:
 
     int port = 0;
     std::atomic<int> connections = 0;
+    std::atomic<std::chrono::milliseconds> roundTrip{};
     std::atomic<std::size_t> bytesReceived = 0;
 
 private:
@@ -187,6 +188,8 @@ private:
 
     void converse(int socket)
     {
+        // On the connection's own thread, so that connections opened side by side wait side by side.
+        std::this_thread::sleep_for(2 * roundTrip.load());
         const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(m_context.get()), SSL_free);
         SSL_set_fd(tls.get(), socket);
         if (SSL_accept(tls.get()) != 1)
@@ -218,6 +221,11 @@ HttpsServer::~HttpsServer() = default;
 std::string HttpsServer::url() const
 {
     return std::string("https://") + loopback + ':' + std::to_string(m_engine->port);
+}
+
+void HttpsServer::setRoundTrip(std::chrono::milliseconds roundTrip)
+{
+    m_engine->roundTrip = roundTrip;
 }
 
 int HttpsServer::connections() const

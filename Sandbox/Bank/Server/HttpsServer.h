@@ -3,6 +3,7 @@
 #include "Sandbox/Bank/Message.h"
 #include "Sandbox/Bank/Server/Certificates.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ public:
     ~HttpsServer();
 
     std::string url() const;
+    /// Each connection accepted from now on waits two round trips of this before its TLS handshake, as TCP's
+    /// and TLS's own handshakes would take over a real network. None at first.
+    void setRoundTrip(std::chrono::milliseconds roundTrip);
     int connections() const;
     std::size_t bytesReceived() const;
 
