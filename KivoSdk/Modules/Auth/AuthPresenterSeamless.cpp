@@ -38,7 +38,7 @@ WebNavigation AuthPresenter::handleWebViewURL(const QUrl& url, const Answer<>& s
 {
     if (!signedIn.isAwaited())
         return WebNavigation::stop;
-    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::maskedUrl(url));
+    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::pageUrl(url));
 
     try {
         if (!m_services.seamlessAuthService->parseAuthorizationRedirect(url))
