@@ -2,6 +2,7 @@
 #include "KivoSdk/DesignSystem/DefaultButton.h"
 #include "KivoSdk/DesignSystem/DefaultTextField.h"
 #include "KivoSdk/DesignSystem/LoadingView.h"
+#include "KivoSdk/DesignSystem/Painting.h"
 #include "KivoSdk/DesignSystem/SmsCodeView.h"
 #include "KivoSdk/DesignSystem/SwipableView.h"
 #include "Platform/View/Opacity.h"
@@ -51,6 +52,21 @@ TEST_F(ControlsTest, EveryStandardButtonHasTheSameCornersWhateverAScreenAsks)
     asked->setCornerRadius(12);
 
     EXPECT_EQ(asked->grab().toImage(), plain->grab().toImage());
+}
+
+TEST(Badge, IsOneEvenPlateOfAPaleColour)
+{
+    QImage image(80, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    fillBadge(painter, image.rect(), QColor(0, 0, 0, 20));
+    painter.end();
+
+    // Inside its sharp corner as in the middle and far from it.
+    const auto plate = image.pixel(60, 30);
+    EXPECT_NE(plate, QColor(Qt::white).rgb());
+    EXPECT_EQ(image.pixel(10, 10), plate);
+    EXPECT_EQ(image.pixel(40, 20), plate);
 }
 
 TEST_F(ControlsTest, TheCustomerCannotClickWhatIsDisabledOrCoveredAndSaysWhatIsThere)

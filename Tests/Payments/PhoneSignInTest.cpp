@@ -9,7 +9,10 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 
+#include <sstream>
+
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 namespace kivo::test {
@@ -311,8 +314,15 @@ TEST_F(PhoneSignIn, TheLogHoldsNoTokenCodeOrNumber)
             log += file.readAll().toStdString();
     }
     ASSERT_THAT(log, testing::AllOf(HasSubstr("Nid go to"), HasSubstr("WebView redirect to"),
-                                    HasSubstr("login_hint=#"),
+                                    HasSubstr("Nid auth url"), HasSubstr("&login_hint\n"),
                                     HasSubstr("Thread info for functionName: authMethod(deviceInfo:)")));
+
+    // The sign-in pages and the addresses that their web view goes to are written without a value.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Nid go to") != std::string::npos || line.find("Nid auth url") != std::string::npos)
+            EXPECT_THAT(line, Not(HasSubstr("="))) << line;
+    }
 
     std::vector<std::string> secrets = {"79001234567",
                                         bank.requests(Endpoint::authorizePage).back().parameter("token")};

@@ -100,6 +100,8 @@ TEST_F(SignInAddresses, OnlyThisSessionsReturnSignsIn)
         {returnTo(u"code&state=s1"_s), decodeError, formatError},
         {returnTo(u"code=1&state=forged"_s), decodeError, formatError},
         {u"testshop://other?code=1&state=s1"_s, decodeError, formatError},
+        {u"testshop://kivo/elsewhere?code=1&state=s1"_s, decodeError, formatError},
+        {u"testshop://kivo/?code=1&state=s1"_s, yes, yes},
         {returnTo(u"code=1&code=2&state=s1"_s), yes, yes},
     });
     for (const auto& [url, byPhone, seamlessly] : cases) {

@@ -83,7 +83,7 @@ QUrl DefaultSeamlessAuthService::makeAuthorizeURL(const AuthModel& session, cons
         {u"token", token},
     };
     const auto url = authorizeUrl(*m_hostManager, query);
-    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid auth url: "_s + Log::maskedUrl(url));
+    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid auth url: "_s + Log::pageUrl(url));
     return url;
 }
 

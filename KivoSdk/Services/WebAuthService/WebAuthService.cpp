@@ -41,7 +41,7 @@ QUrl DefaultWebAuthService::makeWebAuthorizeURL() const
         {u"login_hint", m_authManager->phone},
     };
     const auto url = authorizeUrl(*m_hostManager, query);
-    Log::log(DebugLogLevel::defaultLevel, u"🔗 Nid auth url: "_s + Log::maskedUrl(url));
+    Log::log(DebugLogLevel::defaultLevel, u"🔗 Nid auth url: "_s + Log::pageUrl(url));
     return url;
 }
 

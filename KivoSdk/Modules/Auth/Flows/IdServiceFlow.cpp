@@ -47,7 +47,7 @@ WebNavigation IdServiceFlow::handleWebViewURL(const QUrl& url, const Answer<>& s
 {
     if (!signedIn.isAwaited())
         return WebNavigation::stop;
-    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::maskedUrl(url));
+    Log::log(DebugLogLevel::defaultLevel, u"🛠 Nid go to: "_s + Log::pageUrl(url));
 
     try {
         if (!m_seamlessAuthService->parseAuthorizationRedirect(url))
