@@ -147,13 +147,6 @@ protected:
     bool struck() const
     {
         if (campaign::strikesRequest(m_injection))
-            return std::ssize(m_requests) > m_place;
-        return m_hasStruck;
-    }
-
-    bool hasStruckYet() const
-    {
-        if (campaign::strikesRequest(m_injection))
             return std::ssize(bank.requests(m_host)) > m_place;
         return m_hasStruck;
     }
@@ -179,7 +172,7 @@ protected:
     /// story waits in vain for what it expects next.
     bool takeWayOn(const QString& expectation)
     {
-        if (!hasStruckYet() || !shop.isWaitingForAnswer())
+        if (!struck() || !shop.isWaitingForAnswer())
             return false;
         const QScopedValueRollback onDetour(m_isOnDetour, true);
         try {
