@@ -93,6 +93,25 @@ TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
     EXPECT_EQ(cookies.load(PayStrategy::auto_).at(1).value(), "renewed");
 }
 
+TEST_F(SavedPair, IsReadAheadOnlyOnceSeenStoredAndOnlyForAStrategyThatLoadsIt)
+{
+    cookies.readAhead(PayStrategy::auto_);
+    EXPECT_EQ(keychain->questions, 0);
+
+    EXPECT_TRUE(cookies.areStored());
+    const int seen = keychain->questions;
+    cookies.readAhead(PayStrategy::phoneNumber);
+    EXPECT_EQ(keychain->questions, seen);
+    cookies.readAhead(PayStrategy::auto_);
+    EXPECT_GT(keychain->questions, seen);
+
+    const int questions = keychain->questions;
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+    EXPECT_EQ(keychain->questions, questions);
+    // Only a load is told.
+    EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s));
+}
+
 TEST_F(SavedPair, IsGoneForEveryCopyOnceAnyStorageRemovesIt)
 {
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));

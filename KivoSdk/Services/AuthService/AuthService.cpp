@@ -40,7 +40,11 @@ DefaultAuthService::DefaultAuthService(
 
 Task<> DefaultAuthService::collectDeviceInfo()
 {
-    m_authManager->ipAddress = co_await m_personalMetricsService->getIpAddress();
+    auto lookup = m_personalMetricsService->getIpAddress();
+    // The session request that follows carries the saved sign-in, and reading it from the keyring holds up
+    // the thread for milliseconds, which the lookup's wait for the network hides.
+    m_refreshCookies.readAhead(m_sdkManager->payStrategy());
+    m_authManager->ipAddress = co_await std::move(lookup);
 }
 
 Task<AuthMethod> DefaultAuthService::getSessionId(WithBindingId withBindingId)

@@ -40,14 +40,27 @@ bool RefreshCookies::areStored() const
     return m_areKnownStored;
 }
 
+bool RefreshCookies::takesNone(PayStrategy strategy)
+{
+    return strategy.kind == PayStrategy::phoneNumber || strategy.usesBoundCard();
+}
+
 HttpCookies RefreshCookies::load(PayStrategy strategy) const
 {
-    if (strategy.kind == PayStrategy::phoneNumber || strategy.usesBoundCard())
+    if (takesNone(strategy))
         return {};
 
     auto cookies = storedPair();
     m_analytics->sendEvent(eventName(u"Get"_s, cookies.empty() ? u"Fail"_s : u"Good"_s));
     return cookies;
+}
+
+void RefreshCookies::readAhead(PayStrategy strategy) const
+{
+    // Only a pair that was seen stored is read, so that no payment asks the keyring more than before.
+    checkKnowledge();
+    if (!takesNone(strategy) && m_areKnownStored)
+        storedPair();
 }
 
 HttpCookies RefreshCookies::storedPair() const

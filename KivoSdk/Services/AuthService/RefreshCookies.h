@@ -19,12 +19,15 @@ public:
 
     /// Both cookies or none. A payment by phone number or by a bound card gets none.
     HttpCookies load(PayStrategy strategy) const;
+    /// Reads the pair that `load` would give, when it is known to be stored, so that `load` finds it read.
+    void readAhead(PayStrategy strategy) const;
 
     /// A cookie that is not among `answerCookies` stays as it is.
     void save(const HttpCookies& answerCookies);
     void remove() { m_cookieStorage->removeCookies(); }
 
 private:
+    static bool takesNone(PayStrategy strategy);
     HttpCookies storedPair() const;
     /// Forgets what it knew of the pair when a cookie storage has changed since.
     void checkKnowledge() const;
