@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace kivo {
@@ -60,7 +63,23 @@ std::optional<QVariantMap> Bundle::infoDictionary() const
     const auto data = resource(u"Info.plist"_s);
     if (!data)
         return std::nullopt;
-    auto dictionary = parsePropertyList(*data);
+
+    // Every request's headers and every look at the user defaults ask for it, on any thread, and parsing it
+    // costs far more than reading it. So the file is read each time, and parsed again only when it differs.
+    struct Parsed {
+        QByteArray data;
+        std::optional<QVariantMap> dictionary;
+    };
+    static std::mutex mutex;
+    static std::map<QString, Parsed> parsedByPath;
+    std::optional<QVariantMap> dictionary;
+    {
+        const std::scoped_lock lock(mutex);
+        auto& parsed = parsedByPath[m_path];
+        if (parsed.data.isNull() || parsed.data != *data)
+            parsed = {.data = *data, .dictionary = parsePropertyList(*data)};
+        dictionary = parsed.dictionary;
+    }
     if (!dictionary)
         qCWarning(diagnostics).noquote()
             << "Info.plist in" << m_path << "is not a property list of a dictionary.";
