@@ -93,23 +93,29 @@ TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
     EXPECT_EQ(cookies.load(PayStrategy::auto_).at(1).value(), "renewed");
 }
 
-TEST_F(SavedPair, IsReadAheadOnlyOnceSeenStoredAndOnlyForAStrategyThatLoadsIt)
+TEST_F(SavedPair, IsReadAheadOnlyForAStrategyThatLoadsItSoThatTheLoadAsksNothing)
 {
-    cookies.readAhead(PayStrategy::auto_);
+    cookies.readAhead(PayStrategy::phoneNumber);
     EXPECT_EQ(keychain->questions, 0);
 
-    EXPECT_TRUE(cookies.areStored());
-    const int seen = keychain->questions;
-    cookies.readAhead(PayStrategy::phoneNumber);
-    EXPECT_EQ(keychain->questions, seen);
     cookies.readAhead(PayStrategy::auto_);
-    EXPECT_GT(keychain->questions, seen);
-
+    EXPECT_GT(keychain->questions, 0);
     const int questions = keychain->questions;
+    EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
     EXPECT_EQ(keychain->questions, questions);
     // Only a load is told.
     EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s));
+}
+
+TEST_F(SavedPair, ThatIsMissingIsNotReadAhead)
+{
+    keychain->items.erase(KeychainKey::cookieData);
+    cookies.readAhead(PayStrategy::auto_);
+    const int questions = keychain->questions;
+    EXPECT_FALSE(cookies.areStored());
+    // What is missing is asked for again, but nothing more than whether it is there.
+    EXPECT_EQ(keychain->questions, 2 * questions);
 }
 
 TEST_F(SavedPair, IsGoneForEveryCopyOnceAnyStorageRemovesIt)

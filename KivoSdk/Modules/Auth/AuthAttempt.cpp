@@ -40,13 +40,16 @@ Task<NextAttempt> AuthAttempt::handlingErrors(Task<> road)
 
 Task<> AuthAttempt::startUserFlow()
 {
+    // The address lookup leaves first, for what follows holds up the thread while the lookup waits for the
+    // network anyway.
+    auto deviceInfo = m_authService->collectDeviceInfo();
     // With a saved sign-in the authorisation request follows the session at once, so its report is made
     // meanwhile. The other methods take the customer too long for a report to stay fresh.
     std::optional<Task<QString>> earlyReport;
     if (m_authService->isRefreshAvailable())
         earlyReport.emplace(m_authorisation.deviceReport());
 
-    co_await m_authService->collectDeviceInfo();
+    co_await std::move(deviceInfo);
     // A session request that fails leaves it for the next attempt, which asks again.
     const auto method = co_await m_authService->getSessionId(m_withBindingId);
     m_withBindingId = WithBindingId::no;

@@ -41,9 +41,10 @@ DefaultAuthService::DefaultAuthService(
 Task<> DefaultAuthService::collectDeviceInfo()
 {
     auto lookup = m_personalMetricsService->getIpAddress();
-    // The session request that follows carries the saved sign-in, and reading it from the keyring holds up
-    // the thread for milliseconds, which the lookup's wait for the network hides.
-    m_refreshCookies.readAhead(m_sdkManager->payStrategy());
+    // The session request that follows may carry the saved sign-in. Asking the keyring for it holds up the
+    // thread for milliseconds, which the lookup's wait for the network hides.
+    if (m_buildSettings->refresh)
+        m_refreshCookies.readAhead(m_sdkManager->payStrategy());
     m_authManager->ipAddress = co_await std::move(lookup);
 }
 

@@ -57,9 +57,8 @@ HttpCookies RefreshCookies::load(PayStrategy strategy) const
 
 void RefreshCookies::readAhead(PayStrategy strategy) const
 {
-    // Only a pair that was seen stored is read, so that no payment asks the keyring more than before.
-    checkKnowledge();
-    if (!takesNone(strategy) && m_areKnownStored)
+    // A pair that is not stored is not read, so that no payment asks the keyring more than `load` would.
+    if (!takesNone(strategy) && areStored())
         storedPair();
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// Both cookies or none. A payment by phone number or by a bound card gets none.
     HttpCookies load(PayStrategy strategy) const;
-    /// Reads the pair that `load` would give, when it is known to be stored, so that `load` finds it read.
+    /// Reads the pair that `load` would give, when it is stored, so that `load` finds it read.
     void readAhead(PayStrategy strategy) const;
 
     /// A cookie that is not among `answerCookies` stays as it is.
