@@ -22,6 +22,15 @@ void KeychainStorage::save(const QString& text, KeychainKey key)
     save(text.toUtf8(), key);
 }
 
+void KeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
+{
+    try {
+        save(data, key);
+    } catch (const KeychainError&) {
+        // Nobody is waiting to hear of it.
+    }
+}
+
 DefaultKeychainStorage::DefaultKeychainStorage()
     : m_service(sdkBundle().appName())
 {
@@ -55,6 +64,11 @@ void DefaultKeychainStorage::delete_(KeychainKey key)
 void DefaultKeychainStorage::save(const QByteArray& data, KeychainKey key)
 {
     m_keychain.save(query(key), data);
+}
+
+void DefaultKeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
+{
+    m_keychain.saveWithoutWaiting(query(key), data);
 }
 
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const

@@ -44,6 +44,9 @@ public:
     /// Updates the item, or adds it when there is none.
     virtual void save(const QByteArray& data, KeychainKey);
     void save(const QString& text, KeychainKey);
+    /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later finds
+    /// the item saved.
+    virtual void saveWithoutWaiting(const QByteArray& data, KeychainKey);
 };
 
 class DefaultKeychainStorage final : public KeychainStorage {
@@ -58,6 +61,7 @@ public:
     /// In one call to the keyring rather than two, since a payment saves its sign-in on its way to the cards.
     void save(const QByteArray& data, KeychainKey) override;
     using KeychainStorage::save;
+    void saveWithoutWaiting(const QByteArray& data, KeychainKey) override;
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;

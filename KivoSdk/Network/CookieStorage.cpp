@@ -36,11 +36,9 @@ DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> stor
 void DefaultCookieStorage::save(const QNetworkCookie& cookie, CookieType type)
 {
     ++changes;
-    try {
-        m_storage->save(json::encode(SecureHTTPCookie::from(cookie)), account(type));
-    } catch (const KeychainError&) {
-        // The payment goes on without a saved sign-in.
-    }
+    // A payment saves its sign-in on its way to the cards, and a write to the keyring waits for its disk. A
+    // save that fails leaves the next payment without a saved sign-in, which it survives.
+    m_storage->saveWithoutWaiting(json::encode(SecureHTTPCookie::from(cookie)), account(type));
 }
 
 std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) const

@@ -5,7 +5,11 @@
 #include "Platform/Keychain/SecretItems.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -33,10 +37,11 @@ SecretItems::Attributes attributes(const KeychainQuery& query, const QString& ho
     return result;
 }
 
-/// Runs `operation` on the matching items. It gets a thread of its own because a call to a frozen keyring or
-/// bus cannot always be interrupted, only left behind.
+/// Runs `operation` on the matching items, unless `deadline` has passed first. It gets a thread of its own
+/// because a call to a frozen keyring or bus cannot always be interrupted, only left behind.
 template<typename Operation>
-auto withItems(SecretItems::Attributes wanted, Operation operation)
+auto onThreadOfItsOwn(SecretItems::Attributes wanted, Operation operation,
+                      std::chrono::steady_clock::time_point deadline)
 {
     const KeychainError noAnswer(Kind::errorStatus, u"The keyring does not answer."_s);
     if (overdueCalls > 0)
@@ -63,11 +68,81 @@ auto withItems(SecretItems::Attributes wanted, Operation operation)
             --overdueCalls;
     }).detach();
 
-    if (result.wait_for(Keychain::timeLimit) == std::future_status::timeout && !isSettled->exchange(true)) {
+    if (result.wait_until(deadline) == std::future_status::timeout && !isSettled->exchange(true)) {
         ++overdueCalls;
         throw noAnswer;
     }
     return result.get();
+}
+
+/// The saves whose callers went on without waiting for them, made one after another in the order that they
+/// were asked for. Every other call waits for those that came before it, so that none finds what is about to
+/// change.
+class UnwaitedSaves final {
+public:
+    static UnwaitedSaves& ofProcess()
+    {
+        // Never destroyed: a save may still be under way while the process exits.
+        static auto* const saves = new UnwaitedSaves;
+        return *saves;
+    }
+
+    void add(std::function<void()> save)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_queue.push_back(std::move(save));
+        if (!m_isSaving) {
+            m_isSaving = true;
+            std::thread([this] { saveAll(); }).detach();
+        }
+    }
+
+    bool waitUntilDone(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_done.wait_until(lock, deadline, [this] { return !m_isSaving; });
+    }
+
+private:
+    void saveAll()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_queue.empty()) {
+            const auto save = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            save();
+            lock.lock();
+        }
+        m_isSaving = false;
+        m_done.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::deque<std::function<void()>> m_queue;
+    bool m_isSaving = false;
+};
+
+/// Runs `operation` on the matching items, after the saves that nobody waited for, all within the time limit.
+template<typename Operation>
+auto withItems(SecretItems::Attributes wanted, Operation operation)
+{
+    const auto deadline = std::chrono::steady_clock::now() + Keychain::timeLimit;
+    if (!UnwaitedSaves::ofProcess().waitUntilDone(deadline))
+        throw KeychainError(Kind::errorStatus, u"The keyring does not answer."_s);
+    return onThreadOfItsOwn(std::move(wanted), std::move(operation), deadline);
+}
+
+/// Updates the items, or adds one when there is none.
+auto saving(QString label, QByteArray data)
+{
+    return [label = std::move(label), data = std::move(data)](const SecretItems& items) {
+        if (items.isEmpty())
+            items.create(label, data);
+        else
+            items.setSecrets(data);
+    };
 }
 
 } // namespace
@@ -116,12 +191,19 @@ void Keychain::update(const KeychainQuery& query, const QByteArray& data) const
 
 void Keychain::save(const KeychainQuery& query, const QByteArray& data) const
 {
-    withItems(attributes(query, m_hostIdentity), [label = labelOf(query), data](const SecretItems& items) {
-        if (items.isEmpty())
-            items.create(label, data);
-        else
-            items.setSecrets(data);
-    });
+    withItems(attributes(query, m_hostIdentity), saving(labelOf(query), data));
+}
+
+void Keychain::saveWithoutWaiting(const KeychainQuery& query, const QByteArray& data) const
+{
+    UnwaitedSaves::ofProcess().add(
+        [wanted = attributes(query, m_hostIdentity), save = saving(labelOf(query), data)] {
+            try {
+                onThreadOfItsOwn(wanted, save, std::chrono::steady_clock::now() + timeLimit);
+            } catch (const KeychainError&) {
+                // Nobody is waiting to hear of it.
+            }
+        });
 }
 
 void Keychain::remove(const KeychainQuery& query) const

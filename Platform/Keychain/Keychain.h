@@ -42,6 +42,9 @@ public:
 
     /// Updates the item, or adds it when there is none, in one call.
     void save(const KeychainQuery&, const QByteArray& data) const;
+    /// Saves as `save` does, but returns at once and drops a failure. Every call that comes later waits for
+    /// it first, within its own time limit.
+    void saveWithoutWaiting(const KeychainQuery&, const QByteArray& data) const;
 
 private:
     QString labelOf(const KeychainQuery&) const;

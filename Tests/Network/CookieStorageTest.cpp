@@ -67,6 +67,8 @@ TEST_F(SavedSignIn, SurvivesARestartInTheKeyringAndInNoFile)
         makeStorage().save(*cookie, type);
         saved.append(*cookie);
     }
+    // A save lands in the background, and anything that asks the keyring after it waits for it.
+    ASSERT_TRUE(makeStorage().cookie(CookieType::refreshData));
 
     keyring.restart();
     auto environment = QProcessEnvironment::systemEnvironment();

@@ -161,6 +161,29 @@ TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
     EXPECT_EQ(keychain.read(item), "secret");
 }
 
+TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndNeverLandsLate)
+{
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    for (int round = 0; round < 10; ++round)
+        keychain.saveWithoutWaiting(item, QByteArray::number(round));
+    keychain.saveWithoutWaiting({.account = u"other"_s}, "new");
+    EXPECT_EQ(keychain.read(item), "9");
+    EXPECT_TRUE(keychain.exists({.account = u"other"_s}));
+
+    keyring.freeze();
+    QElapsedTimer timer;
+    timer.start();
+    keychain.saveWithoutWaiting(item, "lost");
+    EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
+    EXPECT_EQ(failureOf([&] { keychain.read(item); }), Kind::errorStatus);
+    EXPECT_LT(timer.elapsed(), 2 * Keychain::timeLimit.count());
+
+    keyring.thaw();
+    ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
+    EXPECT_EQ(keychain.read(item), "9");
+}
+
 /// The threads that still run keychain calls. Each call has one of its own, which keeps the process's name
 /// and ends a little after the answer; the threads of GLib and Qt are named.
 qsizetype runningCalls()
