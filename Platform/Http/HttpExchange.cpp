@@ -3,6 +3,7 @@
 #include "Platform/Connectivity/Connectivity.h"
 #include "Platform/Http/SingleUseBody.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -124,6 +125,11 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
     });
 
     m_deadline.start(m_request.timeout, [this] { fail({Code::timedOut, u"The request timed out."_s}); });
+
+    // Qt hands the request to its own thread only in the next turn of this thread's event loop, which may
+    // be milliseconds away when the caller has more to do. Over a real network a request that waits for a
+    // new connection would wait that much longer still.
+    QCoreApplication::sendPostedEvents(m_reply, QEvent::MetaCall);
 }
 
 void HttpExchange::reportTrust(bool isTrusted) const
