@@ -88,6 +88,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     }
     const Milliseconds sdkRoad = cardsLoadedAt - payCalledAt;
     const int connectionsBeforeReplay = world.bank.connections(Host::gateway);
+    const auto replayedAt = std::chrono::steady_clock::now();
     const auto bareRoad = replay(world.bank, road);
     const int bareConnections = world.bank.connections(Host::gateway) - connectionsBeforeReplay;
 
@@ -105,6 +106,15 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     for (const auto& request : road) {
         const Milliseconds received = request.receivedAt - payCalledAt;
         const Milliseconds answered = request.answeredAt - payCalledAt;
+        std::fprintf(stderr, "  %6.0f to %6.0f ms  %s %s\n", received.count(), answered.count(),
+                     request.method.c_str(), request.path.c_str());
+    }
+    std::fprintf(stderr, "the bare client's:\n");
+    for (const auto& request : world.bank.requests()) {
+        if (request.receivedAt < replayedAt)
+            continue;
+        const Milliseconds received = request.receivedAt - replayedAt;
+        const Milliseconds answered = request.answeredAt - replayedAt;
         std::fprintf(stderr, "  %6.0f to %6.0f ms  %s %s\n", received.count(), answered.count(),
                      request.method.c_str(), request.path.c_str());
     }
