@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 
 #include <map>
+#include <mutex>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +56,19 @@ SharedConnections& sharedConnections(const QByteArrayList& trustAnchors)
 {
     static std::map<QByteArray, SharedConnections> byTrust;
     return byTrust[trustAnchors.join('\n')];
+}
+
+/// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients anew.
+QList<QSslCertificate> parsed(const QByteArrayList& trustAnchors)
+{
+    static std::mutex mutex;
+    static std::map<QByteArray, QList<QSslCertificate>> byText;
+    const std::scoped_lock lock(mutex);
+    auto text = trustAnchors.join('\n');
+    auto found = byText.find(text);
+    if (found == byText.end())
+        found = byText.emplace(text, QSslCertificate::fromData(text)).first;
+    return found->second;
 }
 
 QString originOf(const QUrl& url)
@@ -113,7 +128,7 @@ QNetworkAccessManager& HttpClient::manager()
     return *m_manager;
 }
 
-QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url)
+QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const
 {
     // The defaults are the host application's to change, so what matters is stated here.
     auto tls = QSslConfiguration::defaultConfiguration();
@@ -122,9 +137,7 @@ QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url)
     if (m_trustAnchors.isEmpty())
         return tls;
 
-    if (m_parsedAnchors.isEmpty())
-        m_parsedAnchors = QSslCertificate::fromData(m_trustAnchors.join('\n'));
-    tls.setCaCertificates(m_parsedAnchors);
+    tls.setCaCertificates(parsed(m_trustAnchors));
 
     // Naming any authority stops Qt from looking the system's up on demand, and reading them all takes a
     // tenth of a second. A loopback address is spared that, since no public authority vouches for one.

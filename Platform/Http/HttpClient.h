@@ -7,7 +7,6 @@
 
 #include <QByteArrayList>
 #include <QPointer>
-#include <QSslCertificate>
 
 #include <memory>
 
@@ -43,10 +42,9 @@ public:
 
 private:
     QNetworkAccessManager& manager();
-    QSslConfiguration tlsConfiguration(const QUrl& url);
+    QSslConfiguration tlsConfiguration(const QUrl& url) const;
 
     QByteArrayList m_trustAnchors;
-    QList<QSslCertificate> m_parsedAnchors;
     ServerTrustObserver m_trustObserver;
     ConnectionUse m_connectionUse;
     /// The client's own, or the one shared by the clients of its trust.
