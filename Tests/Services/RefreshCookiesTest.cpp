@@ -93,13 +93,13 @@ TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
     EXPECT_EQ(cookies.load(PayStrategy::auto_).at(1).value(), "renewed");
 }
 
-TEST_F(SavedPair, IsReadAheadOnlyForAStrategyThatLoadsItSoThatTheLoadAsksNothing)
+TEST_F(SavedPair, IsReadAheadOnceFoundSoThatTheLoadAsksNothing)
 {
-    cookies.readAhead(PayStrategy::phoneNumber);
+    cookies.readAhead();
     EXPECT_EQ(keychain->questions, 0);
 
-    cookies.readAhead(PayStrategy::auto_);
-    EXPECT_GT(keychain->questions, 0);
+    EXPECT_TRUE(cookies.areStored());
+    cookies.readAhead();
     const int questions = keychain->questions;
     EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
@@ -108,14 +108,17 @@ TEST_F(SavedPair, IsReadAheadOnlyForAStrategyThatLoadsItSoThatTheLoadAsksNothing
     EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s));
 }
 
-TEST_F(SavedPair, ThatIsMissingIsNotReadAhead)
+TEST_F(SavedPair, ThatIsMissingIsAskedForOnceUntilAChangeAndNeverReadAhead)
 {
     keychain->items.erase(KeychainKey::cookieData);
-    cookies.readAhead(PayStrategy::auto_);
+    EXPECT_FALSE(cookies.areStored());
     const int questions = keychain->questions;
     EXPECT_FALSE(cookies.areStored());
-    // What is missing is asked for again, but nothing more than whether it is there.
-    EXPECT_EQ(keychain->questions, 2 * questions);
+    cookies.readAhead();
+    EXPECT_EQ(keychain->questions, questions);
+
+    cookies.save({QNetworkCookie("X-Sdk-Refresh-Data", "renewed")});
+    EXPECT_TRUE(cookies.areStored());
 }
 
 TEST_F(SavedPair, IsGoneForEveryCopyOnceAnyStorageRemovesIt)

@@ -43,8 +43,8 @@ Task<> DefaultAuthService::collectDeviceInfo()
     auto lookup = m_personalMetricsService->getIpAddress();
     // The session request that follows may carry the saved sign-in. Asking the keyring for it holds up the
     // thread for milliseconds, which the lookup's wait for the network hides.
-    if (m_buildSettings->refresh)
-        m_refreshCookies.readAhead(m_sdkManager->payStrategy());
+    if (RefreshCookies::areLoadedFor(m_sdkManager->payStrategy()) && isRefreshAvailable())
+        m_refreshCookies.readAhead();
     m_authManager->ipAddress = co_await std::move(lookup);
 }
 

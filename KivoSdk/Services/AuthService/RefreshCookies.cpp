@@ -30,24 +30,24 @@ bool RefreshCookies::areStored() const
 {
     checkKnowledge();
     if (m_areKnownStored)
-        return true;
+        return *m_areKnownStored;
     try {
         m_areKnownStored =
             m_storage->exists(KeychainKey::cookieId) && m_storage->exists(KeychainKey::cookieData);
     } catch (const KeychainError&) {
         return false;
     }
-    return m_areKnownStored;
+    return *m_areKnownStored;
 }
 
-bool RefreshCookies::takesNone(PayStrategy strategy)
+bool RefreshCookies::areLoadedFor(PayStrategy strategy)
 {
-    return strategy.kind == PayStrategy::phoneNumber || strategy.usesBoundCard();
+    return strategy.kind != PayStrategy::phoneNumber && !strategy.usesBoundCard();
 }
 
 HttpCookies RefreshCookies::load(PayStrategy strategy) const
 {
-    if (takesNone(strategy))
+    if (!areLoadedFor(strategy))
         return {};
 
     auto cookies = storedPair();
@@ -55,10 +55,11 @@ HttpCookies RefreshCookies::load(PayStrategy strategy) const
     return cookies;
 }
 
-void RefreshCookies::readAhead(PayStrategy strategy) const
+void RefreshCookies::readAhead() const
 {
-    // A pair that is not stored is not read, so that no payment asks the keyring more than `load` would.
-    if (!takesNone(strategy) && areStored())
+    // Only a pair that is known to be stored is read, so that no payment asks the keyring more than before.
+    checkKnowledge();
+    if (m_areKnownStored == true)
         storedPair();
 }
 
@@ -84,7 +85,7 @@ void RefreshCookies::checkKnowledge() const
     if (m_knownAtChange == change)
         return;
     m_knownAtChange = change;
-    m_areKnownStored = false;
+    m_areKnownStored.reset();
     m_knownPair.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "KivoSdk/Network/CookieStorage.h"
 
 #include <memory>
+#include <optional>
 
 namespace kivo {
 
@@ -19,15 +20,16 @@ public:
 
     /// Both cookies or none. A payment by phone number or by a bound card gets none.
     HttpCookies load(PayStrategy strategy) const;
-    /// Reads the pair that `load` would give, when it is stored, so that `load` finds it read.
-    void readAhead(PayStrategy strategy) const;
+    /// Whether `load` gives a payment of the strategy anything.
+    static bool areLoadedFor(PayStrategy strategy);
+    /// Reads the pair that `load` would give, when `areStored` has found it, so that `load` finds it read.
+    void readAhead() const;
 
     /// A cookie that is not among `answerCookies` stays as it is.
     void save(const HttpCookies& answerCookies);
     void remove() { m_cookieStorage->removeCookies(); }
 
 private:
-    static bool takesNone(PayStrategy strategy);
     HttpCookies storedPair() const;
     /// Forgets what it knew of the pair when a cookie storage has changed since.
     void checkKnowledge() const;
@@ -37,10 +39,10 @@ private:
     std::shared_ptr<CookieStorage> m_cookieStorage;
 
     // Each look into the keyring is a round trip of several milliseconds that holds up the screen, and a
-    // payment asks for the pair up to five times on its way to the cards, so what was found is kept until the
-    // next change. What was not found is asked for again: the keyring may only have been out of reach.
+    // payment asks for the pair up to five times on its way to the cards, so what the keyring answered is
+    // kept until the next change. A keyring that was out of reach is asked again.
     mutable int m_knownAtChange = -1;
-    mutable bool m_areKnownStored = false;
+    mutable std::optional<bool> m_areKnownStored;
     mutable HttpCookies m_knownPair;
 };
 
