@@ -30,7 +30,8 @@ enum class KeychainScope {
     sharedAppToken,
 };
 
-/// The SDK's long-lived secrets. Every operation throws `KeychainError`, and promptly.
+/// The SDK's long-lived secrets. Every operation but `saveWithoutWaiting` throws `KeychainError`, and
+/// promptly.
 class KeychainStorage {
 public:
     virtual ~KeychainStorage() = default;
@@ -44,8 +45,8 @@ public:
     /// Updates the item, or adds it when there is none.
     virtual void save(const QByteArray& data, KeychainKey);
     void save(const QString& text, KeychainKey);
-    /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later finds
-    /// the item saved.
+    /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later waits
+    /// for the save first.
     virtual void saveWithoutWaiting(const QByteArray& data, KeychainKey);
 };
 

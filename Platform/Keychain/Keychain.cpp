@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -91,9 +92,15 @@ public:
     {
         const std::scoped_lock lock(m_mutex);
         m_queue.push_back(std::move(save));
-        if (!m_isSaving) {
-            m_isSaving = true;
+        if (m_isSaving)
+            return;
+        try {
+            // The thread takes the lock before it looks at anything, so it finds the flag set.
             std::thread([this] { saveAll(); }).detach();
+            m_isSaving = true;
+        } catch (const std::system_error&) {
+            // Without a thread the save is dropped, as a failed one is.
+            m_queue.pop_back();
         }
     }
 
@@ -124,14 +131,16 @@ private:
     bool m_isSaving = false;
 };
 
-/// Runs `operation` on the matching items, after the saves that nobody waited for, all within the time limit.
+/// Runs `operation` on the matching items after the saves that nobody waited for. Each of the two waits
+/// takes the time limit at the most.
 template<typename Operation>
 auto withItems(SecretItems::Attributes wanted, Operation operation)
 {
-    const auto deadline = std::chrono::steady_clock::now() + Keychain::timeLimit;
-    if (!UnwaitedSaves::ofProcess().waitUntilDone(deadline))
+    using std::chrono::steady_clock;
+    if (!UnwaitedSaves::ofProcess().waitUntilDone(steady_clock::now() + Keychain::timeLimit))
         throw KeychainError(Kind::errorStatus, u"The keyring does not answer."_s);
-    return onThreadOfItsOwn(std::move(wanted), std::move(operation), deadline);
+    return onThreadOfItsOwn(std::move(wanted), std::move(operation),
+                            steady_clock::now() + Keychain::timeLimit);
 }
 
 /// Updates the items, or adds one when there is none.
@@ -200,8 +209,8 @@ void Keychain::saveWithoutWaiting(const KeychainQuery& query, const QByteArray& 
         [wanted = attributes(query, m_hostIdentity), save = saving(labelOf(query), data)] {
             try {
                 onThreadOfItsOwn(wanted, save, std::chrono::steady_clock::now() + timeLimit);
-            } catch (const KeychainError&) {
-                // Nobody is waiting to hear of it.
+            } catch (...) {
+                // Nobody is waiting to hear of it, and on this thread nothing may escape.
             }
         });
 }

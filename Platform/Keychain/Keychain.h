@@ -20,8 +20,9 @@ struct KeychainQuery {
 
 /// Secrets in the user's keyring, reached through the Secret Service. It never asks the user for a password.
 ///
-/// Every operation throws `KeychainError` and returns within `timeLimit`. While a call that ran out of time
-/// is still unanswered, the others fail at once. Make the object on the GUI thread; a copy may then be used
+/// Every operation but `saveWithoutWaiting` throws `KeychainError`. It returns within `timeLimit`, or twice
+/// that when it first waits for a save that nobody waited for. While a call that ran out of time is still
+/// unanswered, the others fail at once. Make the object on the GUI thread; a copy may then be used
 /// on any thread. Calls take turns on one connection to the keyring, which the process keeps.
 class Keychain final {
 public:
