@@ -11,7 +11,6 @@
 #include <QSslConfiguration>
 
 #include <map>
-#include <mutex>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +60,7 @@ SharedConnections& sharedConnections(const QByteArrayList& trustAnchors)
 /// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients anew.
 QList<QSslCertificate> parsed(const QByteArrayList& trustAnchors)
 {
-    static std::mutex mutex;
     static std::map<QByteArray, QList<QSslCertificate>> byText;
-    const std::scoped_lock lock(mutex);
     auto text = trustAnchors.join('\n');
     auto found = byText.find(text);
     if (found == byText.end())

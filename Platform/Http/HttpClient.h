@@ -28,6 +28,7 @@ enum class ConnectionUse {
 ///
 /// It speaks TLS 1.2 or newer to servers that the system or an extra anchor vouches for. It follows no
 /// redirect, keeps no cookie and caches nothing. Making one is free: the first request loads the TLS stack.
+/// Every client of the process is used on the GUI thread, where the connections that they share live.
 class HttpClient final {
 public:
     /// `trustAnchors` are PEM certificates to trust beside the system's.
