@@ -278,6 +278,15 @@ void Bank::setRoundTrip(std::chrono::milliseconds roundTrip)
         server->setRoundTrip(roundTrip);
 }
 
+void Bank::closeConnections(Host host)
+{
+    const std::scoped_lock lock(m_private->mutex);
+    for (const auto& [serverHost, server] : m_private->servers) {
+        if (serverHost == host)
+            server->closeConnections();
+    }
+}
+
 void Bank::release()
 {
     m_private->faults.release();

@@ -70,6 +70,8 @@ public:
     /// Makes every host, and every server started later, wait two round trips of this before it takes a new
     /// TLS connection, as TCP and TLS would over a real network. None at first, so that tests stay fast.
     void setRoundTrip(std::chrono::milliseconds roundTrip);
+    /// Closes the host's open connections, as a server does with those that have been idle for long.
+    void closeConnections(Host host);
     int heldRequests() const;
     /// Lets the requests go on that hang at this moment.
     void release();

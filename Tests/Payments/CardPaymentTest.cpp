@@ -522,6 +522,25 @@ TEST_F(CardPayment, PaymentsOfAProcessShareOneConnectionToTheGateway)
     EXPECT_EQ(bank.connections(Host::gateway), 1);
 }
 
+TEST_F(CardPayment, TheNextPaymentConnectsAnewWhenTheGatewayHasClosedTheKeptConnection)
+{
+    openPaymentScreen();
+    customer.click(payButton);
+    customer.click(closeButton);
+    ASSERT_THAT(shop.outcomes(), ElementsAre(success));
+
+    bank.closeConnections(Host::gateway);
+    order = bank.registerOrder(20'000);
+    shop.pay(order);
+    customer.find("Профиль");
+    customer.click(payButton);
+    customer.click(closeButton);
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(success, success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(20'000));
+    EXPECT_EQ(bank.connections(Host::gateway), 2);
+}
+
 TEST_F(CardPayment, SecondOrderCarriesNothingOfTheFirst)
 {
     const auto first = order;

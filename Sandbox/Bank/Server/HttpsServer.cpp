@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <thread>
 
 namespace kivo::sandbox {
@@ -122,10 +123,16 @@ public:
     {
         shutdown(svr_sock_, SHUT_RDWR);
         m_acceptor.join();
-        for (const auto& connection : m_connections)
-            shutdown(connection.socket, SHUT_RDWR);
+        closeConnections();
         m_connections.clear();
         close(svr_sock_);
+    }
+
+    void closeConnections()
+    {
+        const std::scoped_lock lock(m_connectionsMutex);
+        for (const auto& connection : m_connections)
+            shutdown(connection.socket, SHUT_RDWR);
     }
 
     int port = 0;
@@ -175,6 +182,7 @@ private:
                 return;
 
             ++connections;
+            const std::scoped_lock lock(m_connectionsMutex);
             m_connections.remove_if([](const Connection& connection) { return connection.hasEnded.load(); });
             auto& connection = m_connections.emplace_back();
             connection.socket = socket;
@@ -207,6 +215,7 @@ private:
     }
 
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context;
+    std::mutex m_connectionsMutex;
     std::list<Connection> m_connections;
     std::thread m_acceptor;
 };
@@ -226,6 +235,11 @@ std::string HttpsServer::url() const
 void HttpsServer::setRoundTrip(std::chrono::milliseconds roundTrip)
 {
     m_engine->roundTrip = roundTrip;
+}
+
+void HttpsServer::closeConnections()
+{
+    m_engine->closeConnections();
 }
 
 int HttpsServer::connections() const

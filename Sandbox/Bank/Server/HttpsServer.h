@@ -24,6 +24,8 @@ public:
     /// Each connection accepted from now on waits two round trips of this before its TLS handshake, as TCP's
     /// and TLS's own handshakes would take over a real network. None at first.
     void setRoundTrip(std::chrono::milliseconds roundTrip);
+    /// Closes every open connection, as a server does with those that have been idle for long.
+    void closeConnections();
     int connections() const;
     std::size_t bytesReceived() const;
 
