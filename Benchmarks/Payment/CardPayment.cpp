@@ -123,7 +123,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     std::fprintf(stderr, "peak memory: %ld kB, the bare window's %ld kB\n", peakKilobytes, barePeakKilobytes);
 
     std::printf("first_frame_ratio=%.2f\n", firstFrame / bareStart);
-    std::printf("road_ratio=%.2f\n", sdkRoad / bareRoad);
+    std::printf("road_ratio=%.3f\n", sdkRoad / bareRoad);
     std::printf("idle_repaints=%d\n", idleRepaints);
     std::printf("memory_over_bare_mb=%.1f\n", double(peakKilobytes - barePeakKilobytes) / 1024);
     std::printf("gateway_connections=%d\n", connections);
