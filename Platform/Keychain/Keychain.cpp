@@ -4,6 +4,8 @@
 #include "Platform/Keychain/SecretConnection.h"
 #include "Platform/Keychain/SecretItems.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -205,6 +207,12 @@ void Keychain::save(const KeychainQuery& query, const QByteArray& data) const
 
 void Keychain::saveWithoutWaiting(const KeychainQuery& query, const QByteArray& data) const
 {
+    // An application that quits just after a save still has it made, unless the keyring does not answer.
+    [[maybe_unused]] static const bool isAwaitedOnQuit = [] {
+        qAddPostRoutine(
+            [] { UnwaitedSaves::ofProcess().waitUntilDone(std::chrono::steady_clock::now() + timeLimit); });
+        return true;
+    }();
     UnwaitedSaves::ofProcess().add(
         [wanted = attributes(query, m_hostIdentity), save = saving(labelOf(query), data)] {
             try {

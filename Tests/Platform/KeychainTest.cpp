@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -182,6 +183,27 @@ TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndNeverLandsLate)
     keyring.thaw();
     ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
     EXPECT_EQ(keychain.read(item), "9");
+}
+
+TEST(Keychain, ASaveThatNobodyWaitedForIsMadeBeforeTheApplicationQuits)
+{
+    constexpr auto quittingVariable = "KIVO_TEST_QUITTING_HOST";
+    if (qEnvironmentVariableIsSet(quittingVariable)) {
+        Keychain().saveWithoutWaiting(item, "before quitting");
+        return;
+    }
+
+    const sandbox::PrivateKeyring keyring;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(quittingVariable, u"1"_s);
+    QProcess quitting;
+    quitting.setProcessEnvironment(environment);
+    quitting.start(
+        QCoreApplication::applicationFilePath(),
+        {u"--gtest_filter=Keychain."_s + testing::UnitTest::GetInstance()->current_test_info()->name()});
+    ASSERT_TRUE(quitting.waitForFinished(60'000));
+    EXPECT_EQ(quitting.exitCode(), 0);
+    EXPECT_EQ(Keychain().read(item), "before quitting");
 }
 
 /// The threads that still run keychain calls. Each call has one of its own, which keeps the process's name
