@@ -3,10 +3,9 @@
 #include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Support/Awaiting.h"
+#include "Tests/Support/HostApp.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -31,14 +30,9 @@ TEST(KeychainStorage, SecretsOutliveTheProcessAndAreInNoFile)
     }
 
     sandbox::PrivateKeyring keyring;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"KIVO_TEST_EARLIER_LAUNCH"_s, u"1"_s);
-    QProcess earlierLaunch;
-    earlierLaunch.setProcessEnvironment(environment);
-    earlierLaunch.start(QCoreApplication::applicationFilePath(),
-                        {u"--gtest_filter=*.SecretsOutliveTheProcess*"_s});
-    ASSERT_TRUE(earlierLaunch.waitForFinished());
-    ASSERT_EQ(earlierLaunch.exitCode(), 0) << earlierLaunch.readAllStandardError().constData();
+    const auto earlierLaunch = HostApp::launchAgain(u"KIVO_TEST_EARLIER_LAUNCH"_s);
+    ASSERT_TRUE(earlierLaunch);
+    ASSERT_EQ(earlierLaunch->exitCode, 0) << earlierLaunch->errors.constData();
     keyring.restart();
 
     EXPECT_EQ(DefaultKeychainStorage().read(KeychainKey::cookieData), cookie);

@@ -6,11 +6,10 @@
 #include "KivoSdk/Network/Targets/AuthTarget.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Network/NetworkFixture.h"
+#include "Tests/Support/HostApp.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -71,15 +70,9 @@ TEST_F(SavedSignIn, SurvivesARestartInTheKeyringAndInNoFile)
     ASSERT_TRUE(makeStorage().cookie(CookieType::refreshData));
 
     keyring.restart();
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(restartVariable, u"1"_s);
-    QProcess restarted;
-    restarted.setProcessEnvironment(environment);
-    restarted.start(
-        QCoreApplication::applicationFilePath(),
-        {u"--gtest_filter=SavedSignIn."_s + UnitTest::GetInstance()->current_test_info()->name()});
-    ASSERT_TRUE(restarted.waitForFinished(60'000));
-    const auto output = restarted.readAllStandardOutput().toStdString();
+    const auto restarted = HostApp::launchAgain(QString::fromLatin1(restartVariable));
+    ASSERT_TRUE(restarted);
+    const auto output = restarted->output.toStdString();
 
     EXPECT_THAT(filesHolding("sdkAuth", QDir::homePath()), Not(IsEmpty())) << "The log is among the files";
     for (const auto& cookie : saved) {

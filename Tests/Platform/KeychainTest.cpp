@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -194,15 +193,9 @@ TEST(Keychain, ASaveThatNobodyWaitedForIsMadeBeforeTheApplicationQuits)
     }
 
     const sandbox::PrivateKeyring keyring;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(quittingVariable, u"1"_s);
-    QProcess quitting;
-    quitting.setProcessEnvironment(environment);
-    quitting.start(
-        QCoreApplication::applicationFilePath(),
-        {u"--gtest_filter=Keychain."_s + testing::UnitTest::GetInstance()->current_test_info()->name()});
-    ASSERT_TRUE(quitting.waitForFinished(60'000));
-    EXPECT_EQ(quitting.exitCode(), 0);
+    const auto quitting = HostApp::launchAgain(QString::fromLatin1(quittingVariable));
+    ASSERT_TRUE(quitting);
+    EXPECT_EQ(quitting->exitCode, 0);
     EXPECT_EQ(Keychain().read(item), "before quitting");
 }
 

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QSaveFile>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,23 @@ void HostApp::setInfo(const QString& entries)
                    .arg(entries)
                    .toUtf8());
     file.commit();
+}
+
+std::optional<HostApp::Launch> HostApp::launchAgain(const QString& variable)
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variable, u"1"_s);
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.start(QCoreApplication::applicationFilePath(),
+                 {u"--gtest_filter=%1.%2"_s.arg(QString::fromUtf8(test->test_suite_name()),
+                                                QString::fromUtf8(test->name()))});
+    if (!launch.waitForFinished(60'000))
+        return std::nullopt;
+    return Launch{.exitCode = launch.exitCode(),
+                  .output = launch.readAllStandardOutput(),
+                  .errors = launch.readAllStandardError()};
 }
 
 } // namespace kivo::test

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace kivo::test {
 
@@ -15,6 +18,17 @@ struct HostApp {
 
     /// Replaces Info.plist. `entries` is the XML inside its top-level dictionary.
     static void setInfo(const QString& entries);
+
+    /// What another launch of the application did.
+    struct Launch {
+        int exitCode = -1;
+        QByteArray output;
+        QByteArray errors;
+    };
+    /// Runs the test that runs now once more, as another launch of the application: in a process of its own
+    /// that has `variable` set, so that the test can tell which launch it is in. Nothing when that process
+    /// has not ended within a minute.
+    static std::optional<Launch> launchAgain(const QString& variable);
 };
 
 } // namespace kivo::test
