@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace kivo::test {
@@ -72,6 +74,25 @@ protected:
         bank.clearRequests();
         order = bank.registerOrder();
         openPaymentScreen();
+    }
+
+    /// Pays the order, does what comes `between`, and pays one more order of 200.00, each once.
+    void payTwoOrders(const std::function<void()>& between)
+    {
+        openPaymentScreen();
+        customer.click(payButton);
+        customer.click(closeButton);
+        ASSERT_THAT(shop.outcomes(), ElementsAre(success));
+
+        between();
+        order = bank.registerOrder(20'000);
+        shop.pay(order);
+        customer.find("Профиль");
+        customer.click(payButton);
+        customer.click(closeButton);
+
+        EXPECT_THAT(shop.outcomes(), ElementsAre(success, success));
+        EXPECT_THAT(bank.charges(order), ElementsAre(20'000));
     }
 
     void monitorPayments(Verdict verdict)
@@ -503,41 +524,17 @@ TEST_F(CardPayment, UnderABoundCardTheButtonDoesNothingAndTheScreenStaysUsable)
 
 TEST_F(CardPayment, PaymentsOfAProcessShareOneConnectionToTheGateway)
 {
-    openPaymentScreen();
-    customer.click(payButton);
-    customer.click(closeButton);
-    ASSERT_THAT(shop.outcomes(), ElementsAre(success));
-    EXPECT_EQ(bank.connections(Host::gateway), 1);
-
-    // A merchant may well set the library up again for each order. The connection is the process's.
-    shop.setUpSdk();
-    order = bank.registerOrder(20'000);
-    shop.pay(order);
-    customer.find("Профиль");
-    customer.click(payButton);
-    customer.click(closeButton);
-
-    EXPECT_THAT(shop.outcomes(), ElementsAre(success, success));
-    EXPECT_THAT(bank.charges(order), ElementsAre(20'000));
+    ASSERT_NO_FATAL_FAILURE(payTwoOrders([&] {
+        EXPECT_EQ(bank.connections(Host::gateway), 1);
+        // A merchant may well set the library up again for each order. The connection is the process's.
+        shop.setUpSdk();
+    }));
     EXPECT_EQ(bank.connections(Host::gateway), 1);
 }
 
 TEST_F(CardPayment, TheNextPaymentConnectsAnewWhenTheGatewayHasClosedTheKeptConnection)
 {
-    openPaymentScreen();
-    customer.click(payButton);
-    customer.click(closeButton);
-    ASSERT_THAT(shop.outcomes(), ElementsAre(success));
-
-    bank.closeConnections(Host::gateway);
-    order = bank.registerOrder(20'000);
-    shop.pay(order);
-    customer.find("Профиль");
-    customer.click(payButton);
-    customer.click(closeButton);
-
-    EXPECT_THAT(shop.outcomes(), ElementsAre(success, success));
-    EXPECT_THAT(bank.charges(order), ElementsAre(20'000));
+    ASSERT_NO_FATAL_FAILURE(payTwoOrders([&] { bank.closeConnections(Host::gateway); }));
     EXPECT_EQ(bank.connections(Host::gateway), 2);
 }
 
