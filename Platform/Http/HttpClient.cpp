@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -49,23 +50,14 @@ QObject* ownerOfManagers()
 struct SharedConnections {
     QPointer<QNetworkAccessManager> manager;
     std::map<QString, std::shared_ptr<HostLane>> lanes;
+    /// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients anew.
+    std::optional<QList<QSslCertificate>> anchors;
 };
 
-SharedConnections& sharedConnections(const QByteArrayList& trustAnchors)
+SharedConnections& sharedConnections(const QByteArray& trustAnchors)
 {
     static std::map<QByteArray, SharedConnections> byTrust;
-    return byTrust[trustAnchors.join('\n')];
-}
-
-/// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients anew.
-QList<QSslCertificate> parsed(const QByteArrayList& trustAnchors)
-{
-    static std::map<QByteArray, QList<QSslCertificate>> byText;
-    auto text = trustAnchors.join('\n');
-    auto found = byText.find(text);
-    if (found == byText.end())
-        found = byText.emplace(text, QSslCertificate::fromData(text)).first;
-    return found->second;
+    return byTrust[trustAnchors];
 }
 
 QString originOf(const QUrl& url)
@@ -75,9 +67,9 @@ QString originOf(const QUrl& url)
 
 } // namespace
 
-HttpClient::HttpClient(QByteArrayList trustAnchors, ServerTrustObserver trustObserver,
+HttpClient::HttpClient(const QByteArrayList& trustAnchors, ServerTrustObserver trustObserver,
                        ConnectionUse connectionUse)
-    : m_trustAnchors(std::move(trustAnchors))
+    : m_trustAnchors(trustAnchors.join('\n'))
     , m_trustObserver(std::move(trustObserver))
     , m_connectionUse(connectionUse)
 {
@@ -134,7 +126,10 @@ QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const
     if (m_trustAnchors.isEmpty())
         return tls;
 
-    tls.setCaCertificates(parsed(m_trustAnchors));
+    auto& anchors = sharedConnections(m_trustAnchors).anchors;
+    if (!anchors)
+        anchors = QSslCertificate::fromData(m_trustAnchors);
+    tls.setCaCertificates(*anchors);
 
     // Naming any authority stops Qt from looking the system's up on demand, and reading them all takes a
     // tenth of a second. A loopback address is spared that, since no public authority vouches for one.

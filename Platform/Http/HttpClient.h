@@ -32,7 +32,7 @@ enum class ConnectionUse {
 class HttpClient final {
 public:
     /// `trustAnchors` are PEM certificates to trust beside the system's.
-    explicit HttpClient(QByteArrayList trustAnchors = {}, ServerTrustObserver trustObserver = {},
+    explicit HttpClient(const QByteArrayList& trustAnchors = {}, ServerTrustObserver trustObserver = {},
                         ConnectionUse connectionUse = ConnectionUse::parallel);
     ~HttpClient();
     Q_DISABLE_COPY_MOVE(HttpClient)
@@ -45,7 +45,8 @@ private:
     QNetworkAccessManager& manager();
     QSslConfiguration tlsConfiguration(const QUrl& url) const;
 
-    QByteArrayList m_trustAnchors;
+    /// One text of PEM blocks, which also tells one trust from another.
+    QByteArray m_trustAnchors;
     ServerTrustObserver m_trustObserver;
     ConnectionUse m_connectionUse;
     /// The client's own, or the one shared by the clients of its trust.
