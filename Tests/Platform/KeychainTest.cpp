@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <future>
 #include <limits>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -178,6 +179,9 @@ TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndNeverLandsLate)
     EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
     EXPECT_EQ(failureOf([&] { keychain.read(item); }), Kind::errorStatus);
     EXPECT_LT(timer.elapsed(), 2 * Keychain::timeLimit.count());
+    // The save's own time limit runs from its turn, a moment after it was asked for, and a keyring that
+    // wakes up within it may still take the save. Only one that wakes up later must never see it.
+    std::this_thread::sleep_for(2 * Keychain::timeLimit - std::chrono::milliseconds(timer.elapsed()));
 
     keyring.thaw();
     ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
