@@ -12,6 +12,6 @@ void logServerTrust(const ServerTrust& trust);
 QByteArrayList trustAnchorsOf(const Settings& settings);
 
 /// A client that trusts the system's authorities and the anchors of the settings, and logs each decision.
-HttpClient makeHttpClient(const Settings& settings, ConnectionUse connectionUse = ConnectionUse::parallel);
+HttpClient makeHttpClient(const Settings& settings, ConnectionUse connectionUse = ConnectionUse::own);
 
 } // namespace kivo

@@ -45,7 +45,7 @@ DefaultNetworkProvider::DefaultNetworkProvider(std::shared_ptr<BaseRequestManage
     , m_hostManager(std::move(hostManager))
     , m_analytics(std::move(analytics))
     // Every request of a payment to the gateway, and of the next payment too, goes over one connection.
-    , m_client(makeHttpClient(buildSettings->settings, ConnectionUse::sharedInTurn))
+    , m_client(makeHttpClient(buildSettings->settings, ConnectionUse::shared))
 {
 }
 

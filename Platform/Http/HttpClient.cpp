@@ -1,7 +1,6 @@
 #include "Platform/Http/HttpClient.h"
 
 #include "Platform/Async/Wait.h"
-#include "Platform/Http/HostLane.h"
 #include "Platform/Http/HttpExchange.h"
 
 #include <QCoreApplication>
@@ -33,36 +32,35 @@ void validate(const HttpRequest& request)
     }
 }
 
-/// A client may live until exit, but a manager's thread must end while Qt's TLS backend is still there. That
-/// goes before the application's children do.
-QObject* ownerOfManagers()
-{
-    static QObject* owner = nullptr;
-    if (!owner) {
-        owner = new QObject;
-        qAddPostRoutine([] { delete std::exchange(owner, nullptr); });
-    }
-    return owner;
-}
+/// What the clients of one application share: the managers, whose kept-alive connections serve the next
+/// payment too, and what is slow to make for each client.
+///
+/// A manager's thread must end while Qt's TLS backend is still there, which is before the application's
+/// children go, so it all goes with the application's post routines. An application made later in the same
+/// process starts afresh.
+struct Shared {
+    /// Qt reuses a connection for any request to its host, whatever that request trusts, so only clients that
+    /// trust alike share a manager.
+    struct OfTrust {
+        QPointer<QNetworkAccessManager> manager;
+        /// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients
+        /// anew.
+        std::optional<QList<QSslCertificate>> anchors;
+    };
 
-/// Qt reuses a connection for any request to its host, whatever that request trusts, so only clients that
-/// trust alike share one.
-struct SharedConnections {
-    QPointer<QNetworkAccessManager> manager;
-    std::map<QString, std::shared_ptr<HostLane>> lanes;
-    /// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients anew.
-    std::optional<QList<QSslCertificate>> anchors;
+    QObject ownerOfManagers;
+    std::map<QByteArray, OfTrust> byTrust;
+    std::optional<QList<QSslCertificate>> systemAuthorities;
 };
 
-SharedConnections& sharedConnections(const QByteArray& trustAnchors)
+Shared& shared()
 {
-    static std::map<QByteArray, SharedConnections> byTrust;
-    return byTrust[trustAnchors];
-}
-
-QString originOf(const QUrl& url)
-{
-    return url.host() + u':' + QString::number(url.port(443));
+    static Shared* instance = nullptr;
+    if (!instance) {
+        instance = new Shared;
+        qAddPostRoutine([] { delete std::exchange(instance, nullptr); });
+    }
+    return *instance;
 }
 
 } // namespace
@@ -77,7 +75,7 @@ HttpClient::HttpClient(const QByteArrayList& trustAnchors, ServerTrustObserver t
 
 HttpClient::~HttpClient()
 {
-    if (m_connectionUse == ConnectionUse::parallel)
+    if (m_connectionUse == ConnectionUse::own)
         delete m_manager;
 }
 
@@ -87,32 +85,19 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     validate(request);
 
     const auto tls = tlsConfiguration(request.url);
-    // The client may be gone by the time that the lane is free, so nothing of it is used after the wait.
-    const QPointer manager = &this->manager();
-    auto observer = m_trustObserver;
-    HostLane::Turn turn;
-    if (m_connectionUse == ConnectionUse::sharedInTurn) {
-        auto& lane = sharedConnections(m_trustAnchors).lanes[originOf(request.url)];
-        if (!lane)
-            lane = std::make_shared<HostLane>();
-        turn = co_await lane->take(scope);
-    }
-    if (!manager)
-        throw Cancelled();
-
-    HttpExchange exchange(std::move(request), wait.answer(), std::move(observer));
-    exchange.start(*manager, tls, std::move(scope));
+    HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
+    exchange.start(manager(), tls, std::move(scope));
     co_return co_await wait;
 }
 
 QNetworkAccessManager& HttpClient::manager()
 {
-    if (m_connectionUse == ConnectionUse::sharedInTurn && !m_manager)
-        m_manager = sharedConnections(m_trustAnchors).manager;
+    if (m_connectionUse == ConnectionUse::shared && !m_manager)
+        m_manager = shared().byTrust[m_trustAnchors].manager;
     if (!m_manager) {
-        m_manager = new QNetworkAccessManager(ownerOfManagers());
-        if (m_connectionUse == ConnectionUse::sharedInTurn)
-            sharedConnections(m_trustAnchors).manager = m_manager;
+        m_manager = new QNetworkAccessManager(&shared().ownerOfManagers);
+        if (m_connectionUse == ConnectionUse::shared)
+            shared().byTrust[m_trustAnchors].manager = m_manager;
     }
     return *m_manager;
 }
@@ -126,7 +111,7 @@ QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const
     if (m_trustAnchors.isEmpty())
         return tls;
 
-    auto& anchors = sharedConnections(m_trustAnchors).anchors;
+    auto& anchors = shared().byTrust[m_trustAnchors].anchors;
     if (!anchors)
         anchors = QSslCertificate::fromData(m_trustAnchors);
     tls.setCaCertificates(*anchors);
@@ -134,8 +119,10 @@ QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const
     // Naming any authority stops Qt from looking the system's up on demand, and reading them all takes a
     // tenth of a second. A loopback address is spared that, since no public authority vouches for one.
     if (!QHostAddress(url.host()).isLoopback()) {
-        static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
-        tls.addCaCertificates(systemAuthorities);
+        auto& systemAuthorities = shared().systemAuthorities;
+        if (!systemAuthorities)
+            systemAuthorities = QSslConfiguration::systemCaCertificates();
+        tls.addCaCertificates(*systemAuthorities);
     }
     return tls;
 }

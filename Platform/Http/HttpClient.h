@@ -15,13 +15,14 @@ class QSslConfiguration;
 
 namespace kivo {
 
-/// How the requests of a client to one host share connections.
+/// Whose kept-alive connections a client's requests use. Either way no request waits for another: one that
+/// finds every kept connection busy gets a new one at once.
 enum class ConnectionUse {
-    /// Requests that overlap go side by side, each on a connection of the client's own.
-    parallel,
-    /// One kept-alive connection to each host for the whole process, which the requests of every client of
-    /// the same trust take in turn. It outlives the client, so a client made later finds it open.
-    sharedInTurn,
+    /// The client's own, which go with it.
+    own,
+    /// Those of the application, which every client of the same trust shares. They outlive the client, so a
+    /// client made later finds them open.
+    shared,
 };
 
 /// Sends HTTPS requests, each at most once, over connections that it keeps alive.
@@ -33,7 +34,7 @@ class HttpClient final {
 public:
     /// `trustAnchors` are PEM certificates to trust beside the system's.
     explicit HttpClient(const QByteArrayList& trustAnchors = {}, ServerTrustObserver trustObserver = {},
-                        ConnectionUse connectionUse = ConnectionUse::parallel);
+                        ConnectionUse connectionUse = ConnectionUse::own);
     ~HttpClient();
     Q_DISABLE_COPY_MOVE(HttpClient)
 

@@ -3,7 +3,6 @@
 #include "Platform/Connectivity/Connectivity.h"
 #include "Platform/Http/SingleUseBody.h"
 
-#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -124,12 +123,10 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
         m_answer = {};
     });
 
+    // Qt hands the request to its own thread in the next turn of this thread's event loop. Delivering that
+    // here would run the host's event filters inside the caller's call, and let one pass of the loop start
+    // any number of requests ahead of the timers that are due.
     m_deadline.start(m_request.timeout, [this] { fail({Code::timedOut, u"The request timed out."_s}); });
-
-    // Qt hands the request to its own thread only in the next turn of this thread's event loop, which may
-    // be milliseconds away when the caller has more to do. Over a real network a request that waits for a
-    // new connection would wait that much longer still.
-    QCoreApplication::sendPostedEvents(m_reply, QEvent::MetaCall);
 }
 
 void HttpExchange::reportTrust(bool isTrusted) const

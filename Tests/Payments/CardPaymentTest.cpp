@@ -26,7 +26,10 @@ using sandbox::Verdict;
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
+using testing::Ge;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -522,20 +525,27 @@ TEST_F(CardPayment, UnderABoundCardTheButtonDoesNothingAndTheScreenStaysUsable)
     EXPECT_THAT(bank.requests(Endpoint::payOnline), IsEmpty());
 }
 
-TEST_F(CardPayment, PaymentsOfAProcessShareOneConnectionToTheGateway)
+TEST_F(CardPayment, PaymentsOfAProcessShareTheConnectionsToTheGateway)
 {
+    int firstPayment = 0;
     ASSERT_NO_FATAL_FAILURE(payTwoOrders([&] {
-        EXPECT_EQ(bank.connections(Host::gateway), 1);
-        // A merchant may well set the library up again for each order. The connection is the process's.
+        // Requests that overlap take a connection each.
+        firstPayment = bank.connections(Host::gateway);
+        EXPECT_THAT(firstPayment, AllOf(Ge(1), Le(2)));
+        // A merchant may well set the library up again for each order. The connections are the process's.
         shop.setUpSdk();
     }));
-    EXPECT_EQ(bank.connections(Host::gateway), 1);
+    EXPECT_EQ(bank.connections(Host::gateway), firstPayment);
 }
 
-TEST_F(CardPayment, TheNextPaymentConnectsAnewWhenTheGatewayHasClosedTheKeptConnection)
+TEST_F(CardPayment, TheNextPaymentConnectsAnewWhenTheGatewayHasClosedTheKeptConnections)
 {
-    ASSERT_NO_FATAL_FAILURE(payTwoOrders([&] { bank.closeConnections(Host::gateway); }));
-    EXPECT_EQ(bank.connections(Host::gateway), 2);
+    int firstPayment = 0;
+    ASSERT_NO_FATAL_FAILURE(payTwoOrders([&] {
+        firstPayment = bank.connections(Host::gateway);
+        bank.closeConnections(Host::gateway);
+    }));
+    EXPECT_THAT(bank.connections(Host::gateway), AllOf(Gt(firstPayment), Le(firstPayment + 2)));
 }
 
 TEST_F(CardPayment, SecondOrderCarriesNothingOfTheFirst)

@@ -67,31 +67,33 @@ TEST_F(Https, EveryStatusIsAnAnswerAndOneConnectionServesThemAll)
     EXPECT_EQ(bank.connections(), 1);
 }
 
-TEST_F(Https, SharedClientsTakeOneConnectionInTurnAndAWaitThatEndsSendsNothing)
+TEST_F(Https, SharedClientsKeepTheirConnectionsForLaterClientsAndNoRequestWaitsForAnother)
 {
     const auto sharing = [&] {
         return std::make_unique<HttpClient>(QByteArrayList{QByteArray::fromStdString(bank.authorityPem())},
-                                            ServerTrustObserver(), ConnectionUse::sharedInTurn);
+                                            ServerTrustObserver(), ConnectionUse::shared);
     };
-    const auto first = sharing();
+    bank.inject(Endpoint::payOnline, Fault::answer(200, "").always());
+    await(sharing()->send(post()));
+    ASSERT_EQ(bank.connections(), 1);
+
+    // A client made later takes the connection that the first one left open.
+    const auto client = sharing();
+    bank.clearFaults();
     bank.inject(Endpoint::payOnline, Fault::hang());
     bank.inject(Endpoint::payOnline, Fault::answer(200, "").always());
-    auto held = first->send(post());
+    auto held = client->send(post(), Scope::unbounded());
     waitUntilHeld();
+    EXPECT_EQ(bank.connections(), 1);
 
-    const auto scope = Scope::begin();
-    auto withdrawn = first->send(post(), scope);
-    // A client that has gone leaves its request waiting for its turn all the same.
-    auto later = sharing()->send(post(), Scope::unbounded());
-    scope->end();
-    EXPECT_THROW(await(std::move(withdrawn)), Cancelled);
-    EXPECT_FALSE(later.isReady());
+    // The held request keeps its connection busy, so the next gets one of its own at once, and is answered.
+    EXPECT_EQ(await(sharing()->send(post())).statusCode, 200);
+    EXPECT_EQ(bank.connections(), 2);
+    EXPECT_FALSE(held.isReady());
 
     bank.release();
-    await(std::move(held));
-    EXPECT_EQ(await(std::move(later)).statusCode, 200);
-    EXPECT_THAT(bank.requests(), SizeIs(2));
-    EXPECT_EQ(bank.connections(), 1);
+    EXPECT_NO_THROW(await(std::move(held)));
+    EXPECT_THAT(bank.requests(), SizeIs(3));
 }
 
 TEST_F(Https, DroppedRequestArrivesOnceOnAFreshAndOnAReusedConnection)

@@ -29,6 +29,8 @@ struct HostApp {
     /// that has `variable` set, so that the test can tell which launch it is in. Nothing when that process
     /// has not ended within a minute.
     static std::optional<Launch> launchAgain(const QString& variable);
+    /// Set for a launch that runs its tests in one application and then again in a new one.
+    static constexpr const char* applicationsAnewVariable = "KIVO_TEST_APPLICATIONS_ANEW";
 };
 
 } // namespace kivo::test

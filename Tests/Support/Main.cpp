@@ -41,15 +41,21 @@ int main(int argc, char** argv)
     kivo::sandbox::prepareWebEngine();
 
     testing::InitGoogleMock(&argc, argv);
-    const QApplication application(argc, argv);
-    kivo::test::HostApp::install();
+    // A test that plays a host which makes its application anew runs in each of two applications in turn.
+    const int applications = qEnvironmentVariableIsSet(kivo::test::HostApp::applicationsAnewVariable) ? 2 : 1;
+    int status = 0;
+    for (int made = 1; made <= applications; ++made) {
+        const QApplication application(argc, argv);
+        kivo::test::HostApp::install();
+        status |= RUN_ALL_TESTS();
+        if (made < applications)
+            continue;
 
-    const int status = RUN_ALL_TESTS();
-
-    // Flows that a test left waiting unwind now, so that they do not count as leaks. That includes work that
-    // outlives its payment on purpose, such as a last report to a gateway that a test left hanging.
-    kivo::Scope::begin()->leave();
-    kivo::Scope::unbounded()->end();
-    kivo::test::drainEvents();
+        // Flows that a test left waiting unwind now, so that they do not count as leaks. That includes work
+        // that outlives its payment on purpose, such as a last report to a gateway that a test left hanging.
+        kivo::Scope::begin()->leave();
+        kivo::Scope::unbounded()->end();
+        kivo::test::drainEvents();
+    }
     return status;
 }

@@ -1,0 +1,116 @@
+#include "Sandbox/Demo/Scenarios/Confirmations.h"
+#include "Tests/Payments/PaymentTest.h"
+#include "Tests/Support/HostApp.h"
+
+namespace kivo::test {
+namespace {
+
+using enum KivoState;
+using sandbox::Verdict;
+using testing::SizeIs;
+using namespace std::chrono_literals;
+
+/// Requests have 20 s.
+constexpr auto wellWithinTimeLimit = 5s;
+
+/// What a payment sends that nobody waits for, and what runs side by side, against the connections that the
+/// process keeps to the gateway.
+class Connections : public PaymentTest {
+protected:
+    enum class SignIn { inBankApp, saved };
+
+    void payByCard(const sandbox::Order& next, SignIn signIn)
+    {
+        shop.method = KivoMethod::default_();
+        shop.pay(next);
+        if (signIn == SignIn::inBankApp)
+            bankApp.approve();
+        customer.waitFor("Норв Классика");
+        customer.click("Оплатить");
+        customer.click("Закрыть");
+    }
+
+    /// Declining the review reports it, and a payment in parts that ends unpaid reports that too. The bank
+    /// holds both reports, and the customer waits until so many have reached it.
+    void declineReviewOfPaymentInParts(const sandbox::Order& inParts, SignIn signIn, int reports = 2)
+    {
+        bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::hint; });
+        bank.inject(Endpoint::paymentToken, Fault::hang());
+        bank.inject(Endpoint::statusReport, Fault::hang());
+        shop.method = KivoMethod::withPartPay();
+        shop.pay(inParts);
+        if (signIn == SignIn::inBankApp)
+            bankApp.approve();
+        customer.click("Оплатить частями");
+        customer.doubleClick("Отменить операцию");
+        customer.waitUntil("the reports to reach the bank", [&] { return bank.heldRequests() >= reports; });
+        bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::allow; });
+    }
+};
+
+TEST_F(Connections, ReportsThatTheBankHoldsDelayNeitherEachOtherNorTheNextPayment)
+{
+    declineReviewOfPaymentInParts(order, SignIn::inBankApp);
+    ASSERT_THAT(shop.outcomes(), ElementsAre(cancelled));
+
+    const auto next = bank.registerOrder(20'000);
+    payByCard(next, SignIn::saved);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(cancelled, success));
+    EXPECT_THAT(bank.charges(next), ElementsAre(20'000));
+    EXPECT_EQ(bank.heldRequests(), 2);
+
+    // A request that waited for another would have left only when the other's time limit ran out.
+    const auto arrivalOf = [&](Endpoint endpoint) { return bank.requests(endpoint).at(0).receivedAt; };
+    EXPECT_LT(arrivalOf(Endpoint::statusReport) - arrivalOf(Endpoint::paymentToken), wellWithinTimeLimit);
+    EXPECT_LT(arrivalOf(Endpoint::payOnline) - arrivalOf(Endpoint::statusReport), wellWithinTimeLimit);
+
+    bank.release();
+    customer.waitUntil("the reports to be answered", [&] { return bank.heldRequests() == 0; });
+    EXPECT_THAT(bank.requests(Endpoint::paymentToken), SizeIs(1));
+    EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(1));
+    EXPECT_THAT(bank.charges(order), IsEmpty());
+}
+
+TEST_F(Connections, TheCardsAndTheInstalmentPlanAreAskedForTogether)
+{
+    bank.inject(Endpoint::listCards, Fault::hang());
+    shop.method = KivoMethod::withPartPay();
+    shop.pay(order);
+    bankApp.approve();
+    waitForHeldRequest();
+    customer.waitUntil("the plan to be asked for while the cards are held",
+                       [&] { return !bank.requests(Endpoint::createPaymentPlan).empty(); });
+
+    bank.release();
+    customer.click("Оплатить частями");
+    customer.click("Закрыть");
+    EXPECT_THAT(shop.outcomes(), ElementsAre(success));
+    EXPECT_THAT(bank.charges(order), SizeIs(1));
+}
+
+TEST_F(Connections, ApplicationsThatTheProcessMakesOneAfterAnotherEachPay)
+{
+    if (!qEnvironmentVariableIsSet(HostApp::applicationsAnewVariable)) {
+        const auto launch = HostApp::launchAgain(QString::fromLatin1(HostApp::applicationsAnewVariable));
+        ASSERT_TRUE(launch) << "The launch with two applications did not end";
+        EXPECT_EQ(launch->exitCode, 0) << launch->output.toStdString() << launch->errors.toStdString();
+        EXPECT_EQ(launch->output.count("[       OK ] "), 2) << launch->output.toStdString();
+        return;
+    }
+
+    // The connections, and all else that the SDK keeps for the process, must serve whichever application
+    // is there now. Each application has a bank of its own, which the SDK learns of when it is set up, and
+    // signs in as the first did, without the sign-in that the first saved.
+    shop.setUpSdk();
+    Kivo::logout();
+    payByCard(order, SignIn::inBankApp);
+    EXPECT_THAT(shop.outcomes(), ElementsAre(success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+
+    // The application quits with a request under way that nobody waits for, which must not hold up the
+    // next application's.
+    declineReviewOfPaymentInParts(bank.registerOrder(20'000), SignIn::saved, /*reports=*/1);
+}
+
+} // namespace
+} // namespace kivo::test
