@@ -24,10 +24,17 @@ void KeychainStorage::save(const QString& text, KeychainKey key)
 
 void KeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
-    try {
-        save(data, key);
-    } catch (const KeychainError&) {
-        // Nobody is waiting to hear of it.
+    saveWithoutWaiting({{.key = key, .data = data}});
+}
+
+void KeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
+{
+    for (const auto& [key, data] : entries) {
+        try {
+            save(data, key);
+        } catch (const KeychainError&) {
+            // Nobody is waiting to hear of it.
+        }
     }
 }
 
@@ -69,6 +76,14 @@ void DefaultKeychainStorage::save(const QByteArray& data, KeychainKey key)
 void DefaultKeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
     m_keychain.saveWithoutWaiting(query(key), data);
+}
+
+void DefaultKeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
+{
+    QList<Keychain::Entry> saved;
+    for (const auto& [key, data] : entries)
+        saved.append({.query = query(key), .data = data});
+    m_keychain.saveWithoutWaiting(saved);
 }
 
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const

@@ -5,6 +5,7 @@
 #include "Platform/Support/RawValue.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -45,9 +46,18 @@ public:
     /// Updates the item, or adds it when there is none.
     virtual void save(const QByteArray& data, KeychainKey);
     void save(const QString& text, KeychainKey);
+    /// An item and what it is to hold.
+    struct Entry {
+        KeychainKey key;
+        QByteArray data;
+    };
+
     /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later waits
     /// for the save first.
     virtual void saveWithoutWaiting(const QByteArray& data, KeychainKey);
+    /// Saves the items as one, in the same way: whoever looks later finds all of them changed or none,
+    /// unless the keychain fails between two.
+    virtual void saveWithoutWaiting(const QList<Entry>& entries);
 };
 
 class DefaultKeychainStorage final : public KeychainStorage {
@@ -63,6 +73,7 @@ public:
     void save(const QByteArray& data, KeychainKey) override;
     using KeychainStorage::save;
     void saveWithoutWaiting(const QByteArray& data, KeychainKey) override;
+    void saveWithoutWaiting(const QList<Entry>& entries) override;
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;

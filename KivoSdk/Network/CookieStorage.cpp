@@ -33,12 +33,16 @@ DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> stor
 {
 }
 
-void DefaultCookieStorage::save(const QNetworkCookie& cookie, CookieType type)
+void DefaultCookieStorage::save(const QList<Entry>& cookies)
 {
     ++changes;
+    QList<KeychainStorage::Entry> archives;
+    for (const auto& [cookie, type] : cookies)
+        archives.append({.key = account(type), .data = json::encode(SecureHTTPCookie::from(cookie))});
     // A payment saves its sign-in on its way to the cards, and a write to the keyring waits for its disk. A
-    // save that fails leaves the next payment without a saved sign-in, which it survives.
-    m_storage->saveWithoutWaiting(json::encode(SecureHTTPCookie::from(cookie)), account(type));
+    // save that fails leaves the next payment without a saved sign-in, which it survives. The cookies go
+    // as one save, since the gateway refuses a new one of the pair with an old other.
+    m_storage->saveWithoutWaiting(archives);
 }
 
 std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) const

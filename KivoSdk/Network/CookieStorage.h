@@ -4,6 +4,7 @@
 #include "KivoSdk/Core/KeychainStorage.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QNetworkCookie>
 
 #include <memory>
@@ -27,7 +28,15 @@ class CookieStorage {
 public:
     virtual ~CookieStorage() = default;
 
-    virtual void save(const QNetworkCookie& cookie, CookieType type) = 0;
+    /// A cookie and the kind under which it is kept.
+    struct Entry {
+        QNetworkCookie cookie;
+        CookieType type;
+    };
+
+    void save(const QNetworkCookie& cookie, CookieType type) { save({{.cookie = cookie, .type = type}}); }
+    /// Saves the cookies as one: whoever reads later finds all of them or none of them replaced.
+    virtual void save(const QList<Entry>& cookies) = 0;
 
     /// Also one that has expired: that is for the gateway to judge.
     virtual std::optional<QNetworkCookie> cookie(CookieType type) const = 0;
@@ -38,7 +47,8 @@ class DefaultCookieStorage final : public CookieStorage {
 public:
     explicit DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage);
 
-    void save(const QNetworkCookie& cookie, CookieType type) override;
+    using CookieStorage::save;
+    void save(const QList<Entry>& cookies) override;
     std::optional<QNetworkCookie> cookie(CookieType type) const override;
     void removeCookies() override;
 

@@ -3,6 +3,7 @@
 #include "Platform/Keychain/KeychainError.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
@@ -21,9 +22,11 @@ struct KeychainQuery {
 /// Secrets in the user's keyring, reached through the Secret Service. It never asks the user for a password.
 ///
 /// Every operation but `saveWithoutWaiting` throws `KeychainError`. It returns within `timeLimit`, or twice
-/// that when it first waits for a save that nobody waited for. While a call that ran out of time is still
-/// unanswered, the others fail at once. Make the object on the GUI thread; a copy may then be used
-/// on any thread. Calls take turns on one connection to the keyring, which the process keeps.
+/// that when it first waits for the saves that nobody waited for. A change that the keyring was sent and has
+/// not answered in time throws `outcomeUnknown`, since it may still be made; one that fails otherwise is
+/// never made. While a call that ran out of time is still unanswered, the others fail at once. Make the
+/// object on the GUI thread; a copy may then be used on any thread. Calls take turns on one connection to the
+/// keyring, which the process keeps.
 class Keychain final {
 public:
     static constexpr std::chrono::milliseconds timeLimit{1500};
@@ -43,9 +46,19 @@ public:
 
     /// Updates the item, or adds it when there is none, in one call.
     void save(const KeychainQuery&, const QByteArray& data) const;
+    /// An item and what it is to hold.
+    struct Entry {
+        KeychainQuery query;
+        QByteArray data;
+    };
+
     /// Saves as `save` does, but returns at once and drops a failure. Every call that comes later waits for
-    /// it first, within its own time limit.
+    /// it first, within its own time limit. Such saves are made in the order that they were asked for, and
+    /// the application and the process wait for them before they quit.
     void saveWithoutWaiting(const KeychainQuery&, const QByteArray& data) const;
+    /// Saves the items as one: each after the other, with no call between, and all of them once the first
+    /// is written, unless the keyring fails one.
+    void saveWithoutWaiting(const QList<Entry>& entries) const;
 
 private:
     QString labelOf(const KeychainQuery&) const;

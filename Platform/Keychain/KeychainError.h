@@ -12,6 +12,8 @@ struct KeychainError : std::exception {
         errorStatus,
         /// The keyring is locked, so whether the item exists is unknown.
         locked,
+        /// The keyring was sent the change and has not answered: it may still make it, whenever it wakes up.
+        outcomeUnknown,
         itemAlreadyExist,
         itemNotFound,
         /// The text to save has no UTF-8 form.

@@ -176,6 +176,14 @@ void SecretItems::setSecrets(const QByteArray& secret) const
     }
 }
 
+void SecretItems::save(const QString& label, const QByteArray& secret) const
+{
+    if (isEmpty())
+        create(label, secret);
+    else
+        setSecrets(secret);
+}
+
 void SecretItems::removeAll() const
 {
     for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path)

@@ -29,6 +29,8 @@ public:
     /// Makes an item with the attributes in the default keyring.
     void create(const QString& label, const QByteArray& secret) const;
     void setSecrets(const QByteArray& secret) const;
+    /// Sets the secret of the items found, or makes one when there is none.
+    void save(const QString& label, const QByteArray& secret) const;
     void removeAll() const;
 
 private:

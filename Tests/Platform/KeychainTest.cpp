@@ -1,5 +1,6 @@
 #include "Platform/Keychain/Keychain.h"
 
+#include "Platform/Keychain/WriteWatch.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
@@ -8,11 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <gmock/gmock.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <limits>
 #include <thread>
@@ -25,6 +28,8 @@ namespace kivo::test {
 namespace {
 
 using Kind = KeychainError::Kind;
+using keychainWrites::Moment;
+using namespace std::chrono_literals;
 
 const KeychainQuery item{.service = u"shop"_s, .account = u"cookie"_s};
 
@@ -36,6 +41,22 @@ std::optional<Kind> failureOf(const std::function<void()>& call)
         return error.kind;
     }
     return std::nullopt;
+}
+
+/// Runs `watcher` around every write to the keyring for as long as it lives.
+struct WriteWatcher {
+    explicit WriteWatcher(std::function<void(Moment)> watcher)
+    {
+        keychainWrites::setWatcher(std::move(watcher));
+    }
+    ~WriteWatcher() { keychainWrites::setWatcher({}); }
+    Q_DISABLE_COPY_MOVE(WriteWatcher)
+};
+
+/// Waits for the keyring to answer again, once the calls that it held up are done.
+[[nodiscard]] bool waitForAnswers(const Keychain& keychain)
+{
+    return waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); });
 }
 
 void expectEveryOperationToFail(const Keychain& keychain, Kind kind)
@@ -201,6 +222,106 @@ TEST(Keychain, ASaveThatNobodyWaitedForIsMadeBeforeTheApplicationQuits)
     ASSERT_TRUE(quitting);
     EXPECT_EQ(quitting->exitCode, 0);
     EXPECT_EQ(Keychain().read(item), "before quitting");
+}
+
+TEST(Keychain, AChangeThatReachesAFrozenKeyringIsNotReportedAsFailed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const Keychain&)> change;
+        std::optional<QByteArray> held;
+    };
+    const Case cases[] = {
+        {"save", [](const Keychain& keychain) { keychain.save(item, "late"); }, "late"},
+        {"update", [](const Keychain& keychain) { keychain.update(item, "late"); }, "late"},
+        {"remove", [](const Keychain& keychain) { keychain.remove(item); }, std::nullopt},
+    };
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    for (const auto& [name, change, held] : cases) {
+        SCOPED_TRACE(name);
+        keychain.save(item, "before");
+        // As a keyring does that asks its owner to unlock it, for as long as the owner types.
+        const WriteWatcher frozenAtTheWrite([&](Moment moment) {
+            if (moment == Moment::before)
+                keyring.freeze();
+        });
+
+        EXPECT_EQ(failureOf([&] { change(keychain); }), Kind::outcomeUnknown);
+
+        keyring.thaw();
+        ASSERT_TRUE(waitForAnswers(keychain));
+        EXPECT_EQ(keychain.read(item), held);
+    }
+}
+
+TEST(Keychain, ASaveAfterALateOneIsMadeAndTheLateOneNeverLandsAfterIt)
+{
+    enum class Frozen { inItsSearch, inItsWrite };
+    sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    for (const auto frozen : {Frozen::inItsSearch, Frozen::inItsWrite}) {
+        SCOPED_TRACE(frozen == Frozen::inItsSearch ? "in its search" : "in its write");
+        keychain.save(item, "old");
+        std::atomic<bool> isFrozen = false;
+        const WriteWatcher watcher([&](Moment moment) {
+            if (moment == Moment::before && frozen == Frozen::inItsWrite && !isFrozen.exchange(true))
+                keyring.freeze();
+        });
+        if (frozen == Frozen::inItsSearch) {
+            keyring.freeze();
+            isFrozen = true;
+        }
+
+        keychain.saveWithoutWaiting(item, "late");
+        ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+        // Past its time limit every other call fails at once.
+        std::this_thread::sleep_for(Keychain::timeLimit + 100ms);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(failureOf([&] { keychain.read(item); }), Kind::errorStatus);
+        EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
+        keychain.saveWithoutWaiting(item, "newest");
+
+        keyring.thaw();
+        ASSERT_TRUE(waitForAnswers(keychain));
+        EXPECT_EQ(keychain.read(item), "newest");
+    }
+}
+
+TEST(Keychain, EveryWayOfQuittingWaitsForEachSaveThatNobodyWaitedFor)
+{
+    const KeychainQuery idItem{.service = u"shop"_s, .account = u"cookieId"_s, .accessGroup = u"TEAM.shop"_s};
+    const KeychainQuery dataItem{
+        .service = u"shop"_s, .account = u"cookieData"_s, .accessGroup = u"TEAM.shop"_s};
+    struct Case {
+        QString how;
+        QByteArray id;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        // The second application of a process waits as the first does.
+        {u"two-applications"_s, "second", "old"},
+        // So does a process that ends with exit(), whose application is never destroyed.
+        {u"exit"_s, "exited", "old"},
+        // Two slow writes of one save, each within its own time limit but not both within one.
+        {u"slow-pair"_s, "new", "new"},
+    };
+    const sandbox::PrivateKeyring keyring;
+    const Keychain keychain;
+    for (const auto& [how, id, data] : cases) {
+        SCOPED_TRACE(how.toStdString());
+        keychain.save(idItem, "old");
+        keychain.save(dataItem, "old");
+
+        QProcess host;
+        host.start(QCoreApplication::applicationDirPath() + u"/KeychainHost"_s, {how});
+        ASSERT_TRUE(host.waitForFinished(60'000));
+        EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().constData();
+
+        EXPECT_EQ(keychain.read(idItem), id);
+        EXPECT_EQ(keychain.read(dataItem), data);
+    }
 }
 
 /// The threads that still run keychain calls. Each call has one of its own, which keeps the process's name

@@ -1,10 +1,15 @@
 #include "KivoSdk/Services/AuthService/RefreshCookies.h"
 
-#include "Platform/Keychain/KeychainError.h"
+#include "Platform/Keychain/Keychain.h"
+#include "Platform/Keychain/WriteWatch.h"
+#include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Support/Awaiting.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
@@ -138,6 +143,40 @@ TEST_F(SavedPair, IsAskedForAgainWhenTheKeychainWasOutOfReach)
     keychain->isOutOfReach = false;
     EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
+}
+
+TEST(SignInPair, IsNeverLeftHalfReplacedWhenTheKeyringStallsBetweenItsCookies)
+{
+    sandbox::PrivateKeyring keyring;
+    const auto storage = std::make_shared<DefaultKeychainStorage>();
+    RefreshCookies cookies{std::make_shared<SilentAnalytics>(), storage,
+                           std::make_shared<DefaultCookieStorage>(storage)};
+    const auto values = [&] {
+        QList<QByteArray> found;
+        for (const auto& cookie : cookies.load(PayStrategy::auto_))
+            found.append(cookie.value());
+        return found;
+    };
+    cookies.save(
+        {QNetworkCookie("X-Sdk-Id-Key", "old-id"), QNetworkCookie("X-Sdk-Refresh-Data", "old-data")});
+    ASSERT_THAT(values(), ElementsAre("old-id", "old-data"));
+
+    // Frozen once the first cookie is written, for longer than a save may wait for the keyring.
+    std::atomic<bool> isFrozen = false;
+    keychainWrites::setWatcher([&](keychainWrites::Moment moment) {
+        if (moment == keychainWrites::Moment::after && !isFrozen.exchange(true))
+            keyring.freeze();
+    });
+    cookies.save(
+        {QNetworkCookie("X-Sdk-Id-Key", "new-id"), QNetworkCookie("X-Sdk-Refresh-Data", "new-data")});
+    ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+    EXPECT_THAT(values(), IsEmpty());
+    std::this_thread::sleep_for(Keychain::timeLimit + std::chrono::milliseconds(100));
+    keyring.thaw();
+    keychainWrites::setWatcher({});
+
+    ASSERT_TRUE(waitUntil([&] { return !values().isEmpty(); }));
+    EXPECT_THAT(values(), ElementsAre("new-id", "new-data"));
 }
 
 } // namespace

@@ -91,15 +91,18 @@ void RefreshCookies::checkKnowledge() const
 
 void RefreshCookies::save(const HttpCookies& answerCookies)
 {
+    QList<CookieStorage::Entry> found;
     for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
         const auto cookie = std::find_if(answerCookies.begin(), answerCookies.end(),
                                          [&](const auto& each) { return each.name() == cookieName(type); });
-        if (cookie == answerCookies.end())
-            continue;
-        m_cookieStorage->save(*cookie, type);
-        if (type == CookieType::refreshData)
-            m_analytics->sendEvent(eventName(u"Save"_s));
+        if (cookie != answerCookies.end())
+            found.append({.cookie = *cookie, .type = type});
     }
+    if (found.isEmpty())
+        return;
+    m_cookieStorage->save(found);
+    if (found.back().type == CookieType::refreshData)
+        m_analytics->sendEvent(eventName(u"Save"_s));
 }
 
 } // namespace kivo
