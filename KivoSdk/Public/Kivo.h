@@ -49,6 +49,11 @@ struct KivoOptions {
 /// **Two calls get no answer at all**: one made before `setup`, and one made while a payment is open. The
 /// open payment is not disturbed. (Some calls check their request first, and may still refuse it then.)
 ///
+/// **A call on any other thread** does nothing, logs why as a warning, and answers at once on that thread,
+/// before it returns: a completion with `KivoState::error` and the reason (`setup`'s with a `KVError`),
+/// `setBankScheme` with that error, `isReadyForKivo` with false. `getAuthURL`, `logout` and
+/// `registerAnalyticsProvider` have only the log line.
+///
 /// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
 /// Without a `view` the sheet gets a window of its own over your application's.
 class KIVOSDK_EXPORT Kivo final {
