@@ -39,5 +39,14 @@ function(kivo_add_tests name)
     add_dependencies(${name} KivoSdkResourcesBundle KivoWebEngine)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 180 LABELS ${name} ENVIRONMENT "${arg_ENVIRONMENT}")
+        PROPERTIES TIMEOUT 180 LABELS ${name})
+
+    # gtest_discover_tests expands its PROPERTIES as a list more than once, so a second variable would reach
+    # CTest as a property of its own name. A script that CTest reads after the discovered tests sets them all.
+    if(arg_ENVIRONMENT)
+        set(environmentScript ${CMAKE_CURRENT_BINARY_DIR}/${name}Environment.cmake)
+        file(CONFIGURE OUTPUT ${environmentScript} @ONLY CONTENT
+             "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${arg_ENVIRONMENT}]==])\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environmentScript})
+    endif()
 endfunction()

@@ -1,5 +1,6 @@
 #include "KivoSdk/Public/KWPButton.h"
 
+#include "KivoSdk/Composition/GuiThreadCheck.h"
 #include "KivoSdk/DesignSystem/Painting.h"
 #include "KivoSdk/DesignSystem/PaymentButton.h"
 
@@ -75,6 +76,9 @@ KWPButton::KWPButton(QWidget* parent)
     : QWidget(parent)
     , m_private(std::make_unique<Private>())
 {
+    // Qt's widgets work on the GUI thread only; the SDK's shared pictures and colours stay untouched here.
+    if (refusalOffGuiThread(u"KWPButton::KWPButton"))
+        return;
     auto* button = new PaymentButton([this] {
         if (const auto action = tapAction())
             action();
@@ -96,11 +100,15 @@ KWPButton::~KWPButton() = default;
 
 std::function<void()> KWPButton::tapAction() const
 {
+    if (refusalOffGuiThread(u"KWPButton::tapAction"))
+        return {};
     return m_private->tapAction;
 }
 
 void KWPButton::setTapAction(std::function<void()> action)
 {
+    if (refusalOffGuiThread(u"KWPButton::setTapAction"))
+        return;
     m_private->tapAction = std::move(action);
 }
 

@@ -1,6 +1,7 @@
 #include "KivoSdk/Public/Kivo.h"
 
 #include "KivoSdk/Analytics/MerchantProviders.h"
+#include "KivoSdk/Composition/GuiThreadCheck.h"
 #include "KivoSdk/Composition/KWPayService.h"
 #include "KivoSdk/Resources/Settings.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
@@ -22,6 +23,40 @@ void guarded(const auto& call) noexcept
     } catch (...) {
         qCCritical(diagnostics) << "An exception reached the border of the SDK and was dropped.";
     }
+}
+
+/// For an entry that has no answer but its log line.
+bool refusedOffGuiThread(QStringView entry)
+{
+    return refusalOffGuiThread(entry).has_value();
+}
+
+// Off the GUI thread nothing is started, so a refusal is answered at once, on the calling thread, where the
+// merchant's completion cannot race with the payment of the GUI thread.
+
+bool refusedOffGuiThread(QStringView entry, const Kivo::SetupCompletion& completion)
+{
+    const auto refusal = refusalOffGuiThread(entry);
+    if (refusal && completion)
+        guarded([&] { completion(KVError{*refusal}); });
+    return refusal.has_value();
+}
+
+bool refusedOffGuiThread(QStringView entry, const Kivo::PaymentCompletion& completion)
+{
+    const auto refusal = refusalOffGuiThread(entry);
+    if (refusal && completion)
+        guarded([&] { completion(KivoState::error, *refusal, std::nullopt); });
+    return refusal.has_value();
+}
+
+bool refusedOffGuiThread(QStringView entry, const Kivo::PayCompletion& completion,
+                         const KOrderRequest& request)
+{
+    const auto refusal = refusalOffGuiThread(entry);
+    if (refusal && completion)
+        guarded([&] { completion(KivoState::error, QString(), request.bankInvoiceId(), *refusal); });
+    return refusal.has_value();
 }
 
 /// Does nothing before the first setup.
@@ -68,6 +103,8 @@ void payBankInvoice(QWidget* view, PayStrategy strategy, const KBankInvoicePayme
 
 void Kivo::setup(const KivoOptions& options, SetupCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::setup", completion))
+        return;
     guarded([&] {
         KWPayService::create().setup(options);
 
@@ -83,12 +120,16 @@ void Kivo::setup(const KivoOptions& options, SetupCompletion completion)
 
 bool Kivo::isReadyForKivo()
 {
+    if (refusedOffGuiThread(u"Kivo::isReadyForKivo"))
+        return false;
     return KWPayService::instance() != nullptr;
 }
 
 void Kivo::pay(QWidget* view, const KivoMethod& method, const KPaymentRequest& request,
                PayCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::pay", completion, request))
+        return;
     startPayment(
         view, [&] { return PayCall::withMethod(method, request); },
         reporting(std::move(completion), request));
@@ -97,6 +138,8 @@ void Kivo::pay(QWidget* view, const KivoMethod& method, const KPaymentRequest& r
 void Kivo::pay(QWidget* view, KivoMethodObjc method, const KPaymentRequestObjc& request,
                PayCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::pay", completion, request))
+        return;
     startPayment(
         view, [&] { return PayCall::withMethod(method, request); },
         reporting(std::move(completion), request));
@@ -104,77 +147,105 @@ void Kivo::pay(QWidget* view, KivoMethodObjc method, const KPaymentRequestObjc& 
 
 void Kivo::pay(QWidget* view, const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::pay", completion))
+        return;
     payBankInvoice(view, PayStrategy::pay, request, std::move(completion));
 }
 
 void Kivo::pay(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::pay", completion))
+        return;
     payWithoutRefresh(request, std::move(completion));
 }
 
 void Kivo::payWithBankInvoiceId(QWidget* view, const KBankInvoicePaymentRequest& request,
                                 PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithBankInvoiceId", completion))
+        return;
     payBankInvoice(view, PayStrategy::auto_, request, std::move(completion));
 }
 
 void Kivo::payWithBankInvoiceId(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithBankInvoiceId", completion))
+        return;
     payWithBankInvoiceId(nullptr, request, std::move(completion));
 }
 
 void Kivo::payWithPaymentAccounts(QWidget* view, const KBankInvoicePaymentRequest& request,
                                   PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithPaymentAccounts", completion))
+        return;
     payBankInvoice(view, {PayStrategy::phoneNumber, KPaymentTool::paymentAccount}, request,
                    std::move(completion));
 }
 
 void Kivo::payWithPaymentAccounts(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithPaymentAccounts", completion))
+        return;
     payWithPaymentAccounts(nullptr, request, std::move(completion));
 }
 
 void Kivo::payWithoutRefresh(QWidget* view, const KBankInvoicePaymentRequest& request,
                              PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithoutRefresh", completion))
+        return;
     payBankInvoice(view, PayStrategy::withoutRefresh, request, std::move(completion));
 }
 
 void Kivo::payWithoutRefresh(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithoutRefresh", completion))
+        return;
     payWithoutRefresh(nullptr, request, std::move(completion));
 }
 
 void Kivo::payWithPartPay(QWidget* view, const KBankInvoicePaymentRequest& request,
                           PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithPartPay", completion))
+        return;
     payBankInvoice(view, PayStrategy::partPay, request, std::move(completion));
 }
 
 void Kivo::payWithPartPay(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithPartPay", completion))
+        return;
     payWithPartPay(nullptr, request, std::move(completion));
 }
 
 void Kivo::payWithBonuses(const KBankInvoicePaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithBonuses", completion))
+        return;
     payBankInvoice(nullptr, PayStrategy::withBonuses, request, std::move(completion));
 }
 
 void Kivo::payWithBinding(QWidget* view, const KBindingPaymentRequest& request, PaymentCompletion completion)
 {
+    if (refusedOffGuiThread(u"Kivo::payWithBinding", completion))
+        return;
     startPayment(
         view, [&] { return PayCall::withBinding(request); }, reporting(std::move(completion)));
 }
 
 void Kivo::getAuthURL(const QUrl& url)
 {
+    if (refusedOffGuiThread(u"Kivo::getAuthURL"))
+        return;
     withPayService([&](KWPayService& service) { service.handleBankAppURL(url); });
 }
 
 std::optional<KVError> Kivo::setBankScheme(const QUrl& url)
 {
+    if (const auto refusal = refusalOffGuiThread(u"Kivo::setBankScheme"))
+        return KVError{*refusal};
     std::optional<KVError> failure;
     withPayService([&](KWPayService& service) {
         try {
@@ -188,11 +259,15 @@ std::optional<KVError> Kivo::setBankScheme(const QUrl& url)
 
 void Kivo::logout()
 {
+    if (refusedOffGuiThread(u"Kivo::logout"))
+        return;
     withPayService([](KWPayService& service) { service.logout(); });
 }
 
 void Kivo::registerAnalyticsProvider(std::shared_ptr<KivoAnalyticsProvider> provider)
 {
+    if (refusedOffGuiThread(u"Kivo::registerAnalyticsProvider"))
+        return;
     guarded([&] { registerMerchantProvider(std::move(provider)); });
 }
 

@@ -11,6 +11,9 @@ namespace kivo {
 
 /// A ready-made pay button for your own screens: 56 high, at least 150 wide, and the same in light and dark.
 /// It pays nothing by itself. Start one of `Kivo`'s pay calls from its tap action.
+///
+/// Made or called on a thread other than the GUI thread, it does nothing and logs why: such a button stays
+/// empty, `tapAction` answers none there, and `setTapAction` keeps the action that was set.
 class KIVOSDK_EXPORT KWPButton : public QWidget {
     Q_OBJECT
 

@@ -46,8 +46,14 @@ struct KivoOptions {
 /// returns when the request is refused, otherwise after the sheet has gone. You may start the next payment
 /// from inside it.
 ///
-/// **Two calls get no answer at all**: one made before `setup`, and one made while a payment is open. The
-/// open payment is not disturbed. (Some calls check their request first, and may still refuse it then.)
+/// **On the GUI thread two calls get no answer at all**: one made before `setup`, and one made while a
+/// payment is open. The open payment is not disturbed. (Some calls check their request first, and may still
+/// refuse it then.)
+///
+/// **A call on any other thread** does nothing, logs why as a warning, and answers at once on that thread,
+/// before it returns: a completion with `KivoState::error` and the reason (`setup`'s with a `KVError`),
+/// `setBankScheme` with that error, `isReadyForKivo` with false. `getAuthURL`, `logout` and
+/// `registerAnalyticsProvider` have only the log line.
 ///
 /// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
 /// Without a `view` the sheet gets a window of its own over your application's.

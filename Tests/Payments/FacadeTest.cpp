@@ -8,6 +8,12 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -75,6 +81,145 @@ const Entry invoiceEntries[] = {
      }},
 };
 
+/// What an entry answered on the thread that called it, by the time it returned. A completion that comes
+/// later is no answer.
+class Answer {
+public:
+    void set(const QString& text) { *m_text = text; }
+    QString text() const { return *m_text; }
+
+    Kivo::SetupCompletion setupCompletion() const
+    {
+        return [text = m_text](const std::optional<KVError>& error) {
+            *text = error ? u"error: "_s + error->errorDescription : u"no error"_s;
+        };
+    }
+
+    Kivo::PaymentCompletion paymentCompletion() const
+    {
+        return [text = m_text](KivoState state, const QString& info, const std::optional<QString>& session) {
+            *text = stateName(state) + u": "_s + info + (session ? u" in a session"_s : QString());
+        };
+    }
+
+    Kivo::PayCompletion payCompletion() const
+    {
+        return [text = m_text](KivoState state, const QString& session, const QString& invoice,
+                               const QString& description) {
+            *text = stateName(state) + u": "_s + description
+                    + (session.isEmpty() ? QString() : u" in a session"_s)
+                    + (invoice == Fields().invoice ? QString() : u" for another invoice"_s);
+        };
+    }
+
+private:
+    std::shared_ptr<QString> m_text = std::make_shared<QString>();
+};
+
+/// A public entry as a merchant might call it on a thread of its own.
+struct ForeignCall {
+    QString entry;
+    /// What it answers there, if not the reason that it logs, as an error.
+    std::optional<QString> answer;
+    std::function<void(Answer&)> call;
+};
+
+using InvoiceEntryWithoutView = void (*)(const KBankInvoicePaymentRequest&, Kivo::PaymentCompletion);
+
+std::vector<ForeignCall> everyEntry(KWPButton& button, const std::shared_ptr<KivoAnalyticsProvider>& provider)
+{
+    const auto withView = [](InvoiceEntry entry) {
+        return [entry](Answer& answer) { entry(nullptr, Fields().forInvoice(), answer.paymentCompletion()); };
+    };
+    const auto withoutView = [](InvoiceEntryWithoutView entry) {
+        return [entry](Answer& answer) { entry(Fields().forInvoice(), answer.paymentCompletion()); };
+    };
+    return {
+        {"Kivo::setup", {}, [](Answer& answer) { Kivo::setup({}, answer.setupCompletion()); }},
+        {"Kivo::isReadyForKivo", "false",
+         [](Answer& answer) { answer.set(Kivo::isReadyForKivo() ? u"true"_s : u"false"_s); }},
+        {"Kivo::pay",
+         {},
+         [](Answer& answer) {
+             Kivo::pay(nullptr, KivoMethod::withBonuses(), Fields().forMethod(), answer.payCompletion());
+         }},
+        {"Kivo::pay",
+         {},
+         [](Answer& answer) {
+             const Fields f;
+             Kivo::pay(
+                 nullptr, KivoMethodObjc::withBinding,
+                 {f.apiKey, f.invoice, f.orderNumber, f.login, f.returnUrl, f.bindingId, KPaymentTool::card},
+                 answer.payCompletion());
+         }},
+        {"Kivo::pay", {}, withView(&Kivo::pay)},
+        {"Kivo::pay", {}, withoutView(&Kivo::pay)},
+        {"Kivo::payWithBankInvoiceId", {}, withView(&Kivo::payWithBankInvoiceId)},
+        {"Kivo::payWithBankInvoiceId", {}, withoutView(&Kivo::payWithBankInvoiceId)},
+        {"Kivo::payWithPaymentAccounts", {}, withView(&Kivo::payWithPaymentAccounts)},
+        {"Kivo::payWithPaymentAccounts", {}, withoutView(&Kivo::payWithPaymentAccounts)},
+        {"Kivo::payWithoutRefresh", {}, withView(&Kivo::payWithoutRefresh)},
+        {"Kivo::payWithoutRefresh", {}, withoutView(&Kivo::payWithoutRefresh)},
+        {"Kivo::payWithPartPay", {}, withView(&Kivo::payWithPartPay)},
+        {"Kivo::payWithPartPay", {}, withoutView(&Kivo::payWithPartPay)},
+        {"Kivo::payWithBonuses", {}, withoutView(&Kivo::payWithBonuses)},
+        {"Kivo::payWithBinding",
+         {},
+         [](Answer& answer) {
+             Kivo::payWithBinding(nullptr, Fields().forBinding(), answer.paymentCompletion());
+         }},
+        // An answer of the bank's app that nobody asked for: taken, it would spoil the waiting sign-in.
+        {"Kivo::getAuthURL", "", [](Answer&) { Kivo::getAuthURL(QUrl("testshop://kivo?code=1&state=2")); }},
+        {"Kivo::setBankScheme",
+         {},
+         [](Answer& answer) {
+             const auto error = Kivo::setBankScheme(QUrl("norvlite://"));
+             answer.set(error ? u"error: "_s + error->errorDescription : u"no error"_s);
+         }},
+        {"Kivo::logout", "", [](Answer&) { Kivo::logout(); }},
+        {"Kivo::registerAnalyticsProvider", "",
+         [provider](Answer&) { Kivo::registerAnalyticsProvider(provider); }},
+        {"KWPButton::tapAction", "none",
+         [&button](Answer& answer) { answer.set(button.tapAction() ? u"an action"_s : u"none"_s); }},
+        {"KWPButton::setTapAction", "", [&button](Answer&) { button.setTapAction([] {}); }},
+    };
+}
+
+/// The warnings of the SDK, with the thread that logged each, while it exists. One at a time.
+class Warnings {
+public:
+    Warnings() { s_previous = qInstallMessageHandler(&record); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    Q_DISABLE_COPY_MOVE(Warnings)
+
+    /// Those of `thread`, since the last time.
+    QStringList takeFrom(std::thread::id thread) const
+    {
+        const std::scoped_lock lock(s_mutex);
+        QStringList taken;
+        std::erase_if(s_lines, [&](const auto& line) {
+            if (line.first == thread)
+                taken += line.second;
+            return line.first == thread;
+        });
+        return taken;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && context.category == std::string_view("kivo")) {
+            const std::scoped_lock lock(s_mutex);
+            s_lines.emplace_back(std::this_thread::get_id(), text);
+        }
+        s_previous(type, context, text);
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::vector<std::pair<std::thread::id, QString>> s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 /// Makes every resolve of `Interface` fail, until the next setup registers it again.
 template<typename Interface>
 void breakService(LocatorService& locator)
@@ -98,6 +243,35 @@ protected:
         EXPECT_EQ(shop.replies().back().state, KivoState::error);
         EXPECT_EQ(shop.replies().back().localSessionId.value_or(""), "");
         return shop.replies().back().description;
+    }
+
+    /// Calls each entry on a thread of its own, while this one goes on with its events and so with the
+    /// payment that it may have open.
+    void expectEachRefusedOnItsThread(const std::vector<ForeignCall>& calls)
+    {
+        const Warnings warnings;
+        std::vector<std::pair<QString, QStringList>> answers;
+        std::atomic<bool> done = false;
+        std::thread worker([&] {
+            for (const auto& call : calls) {
+                Answer answer;
+                call.call(answer);
+                answers.emplace_back(answer.text(), warnings.takeFrom(std::this_thread::get_id()));
+            }
+            done = true;
+        });
+        EXPECT_TRUE(waitUntil([&] { return done.load(); }));
+        worker.join();
+
+        for (std::size_t index = 0; index < calls.size(); ++index) {
+            const auto& [answer, logged] = answers[index];
+            SCOPED_TRACE(calls[index].entry.toStdString());
+            ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+            EXPECT_THAT(logged.front().toStdString(),
+                        AllOf(StartsWith(calls[index].entry.toStdString() + " was called on a thread"),
+                              HasSubstr("GUI thread")));
+            EXPECT_EQ(answer, calls[index].answer.value_or(u"error: "_s + logged.front()));
+        }
     }
 
     /// Starts with every field blank and fills in one after each refusal.
@@ -294,6 +468,51 @@ TEST_F(Facade, TheMerchantNamesABankAppOnceTheConfigurationListsIt)
 
     EXPECT_FALSE(Kivo::setBankScheme(QUrl("norvlite://")));
     EXPECT_TRUE(Kivo::setBankScheme(QUrl("otherbank://")));
+}
+
+TEST_F(Facade, AnEntryCalledOnAnotherThreadAnswersThereAndChangesNothing)
+{
+    int taps = 0;
+    KWPButton button;
+    button.setTapAction([&] { ++taps; });
+    const auto foreignProvider = std::make_shared<RecordingProvider>("shop");
+    const auto calls = everyEntry(button, foreignProvider);
+
+    expectEachRefusedOnItsThread(calls);
+    EXPECT_FALSE(Kivo::isReadyForKivo());
+    EXPECT_THAT(bank.requests(), IsEmpty());
+
+    {
+        // Qt's widgets belong to the GUI thread, which therefore only waits meanwhile.
+        std::size_t parts = 1;
+        QStringList logged;
+        const Warnings warnings;
+        std::thread([&] {
+            parts = KWPButton().children().size();
+            logged = warnings.takeFrom(std::this_thread::get_id());
+        }).join();
+        EXPECT_EQ(parts, 0);
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_THAT(logged.front().toStdString(), StartsWith("KWPButton::KWPButton was called on a thread"));
+    }
+
+    // A provider of that name is registered only now.
+    const auto provider = std::make_shared<RecordingProvider>("shop");
+    Kivo::registerAnalyticsProvider(provider);
+    shop.pay(order);
+    customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+    expectEachRefusedOnItsThread(calls);
+    bankApp.approve();
+    customer.find("Профиль");
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+    EXPECT_THAT(provider->calls, Contains(StartsWith("MAPayDefault ")));
+    EXPECT_THAT(foreignProvider->calls, IsEmpty());
+    button.tapAction()();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Facade, ThePayButtonTakesOneTapAtATimeAndLooksTheSameInTheDark)
