@@ -9,10 +9,10 @@ namespace kivo {
 /// It and its flows live for that attempt only, so what they learn, such as the bank app they have come to,
 /// is forgotten when it ends. What the session's services keep is not: the `AuthManager`'s session, method
 /// and sign-in stay for the next attempt, which replaces them as it goes, and the attempt hands the next one
-/// `withBindingId`. It opens the session, and with a saved sign-in goes on to
-/// the authorisation request itself; every other method is a flow of its own. A flow that hands over to
-/// another does so through the attempt. Each step awaits the next, and throws what it cannot deal with, which
-/// the attempt's top hands to `AuthAttemptErrors`.
+/// `withBindingId`. It opens the session, and with a saved sign-in goes on to the authorisation request
+/// itself; every other method is a flow of its own. A flow that hands over to another does so through the
+/// attempt. Each step awaits the next, and throws what it cannot deal with, which the attempt's top hands to
+/// `AuthAttemptErrors`.
 class AuthAttempt final : private AttemptRoad {
 public:
     AuthAttempt(const AuthFlowFactory& flows, AuthScreen screen, WithBindingId withBindingId);
