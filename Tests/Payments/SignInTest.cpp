@@ -13,7 +13,10 @@
 
 #include <QUrlQuery>
 
+#include <set>
+
 using namespace Qt::StringLiterals;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
@@ -393,6 +396,39 @@ TEST_F(SignIn, RetryAfterALostConnectionStartsWithTheMerchantsReturnUrl)
     waitUntilSignedIn();
 }
 
+/// A lost connection to the cards is no error of the payment until the customer gives up, unlike one of the
+/// session: a customer who tries again and then closes the sheet in the bank app's wait has cancelled.
+TEST_F(SilentBankApp, ClosingAfterARetryTellsWhatTheLostConnectionLeft)
+{
+    struct Case {
+        const char* name;
+        Endpoint lost;
+        KivoState state;
+        QString description;
+    };
+    const std::vector<Case> cases = {
+        {"cards", Endpoint::listCards, KivoState::cancelled, u"Клиент закрыл SDK."_s},
+        {"session", Endpoint::sessionId, KivoState::error, L10n::Error::system()},
+    };
+
+    bank.setToggle("refresh", false);
+    qsizetype links = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bank.inject(each.lost, Fault::drop());
+        shop.pay(bank.registerOrder());
+        if (each.lost == Endpoint::listCards)
+            Kivo::getAuthURL(approvalOf(waitForLink(++links)));
+        customer.click("Попробовать ещё раз");
+        waitForLink(++links);
+        customer.press(Qt::Key_Escape);
+
+        shop.outcomes();
+        EXPECT_EQ(shop.replies().back().state, each.state);
+        EXPECT_EQ(shop.replies().back().description, each.description);
+    }
+}
+
 /// Without a saved sign-in the customer goes through the bank's app once more, and the app answers for the
 /// same order with the code that it gave before, now for the gateway's new session.
 TEST_F(SignIn, RetryAfterALostConnectionSignsInThroughTheAppAgain)
@@ -433,6 +469,67 @@ TEST_F(SilentBankApp, NoEventRepeatsAReturnUrl)
 
     EXPECT_THAT(provider->calls, Contains(StartsWith("LCBankAppAuthFail ")));
     EXPECT_THAT(provider->calls, Each(Not(HasSubstr("secret"))));
+}
+
+/// The names of the sign-in's events that `calls` holds from `start` on, up to the authorisation request.
+std::vector<std::string> signInEvents(const std::vector<std::string>& calls, size_t start)
+{
+    static const std::set<std::string> ofSignIn = {
+        "STGetFailRefresh", "STGetGoodRefresh",  "RQSessionId", "RQGoodSessionId", "RSGoodSessionId",
+        "LCBankAppAuth",    "LCBankAppAuthGood", "SCVardo",     "SCVardoFail",     "RQSdkAuth"};
+    std::vector<std::string> names;
+    for (auto each = calls.begin() + qsizetype(start); each != calls.end(); ++each) {
+        const auto name = each->substr(0, each->find(' '));
+        if (!ofSignIn.contains(name))
+            continue;
+        names.push_back(name);
+        if (name == "RQSdkAuth")
+            break;
+    }
+    return names;
+}
+
+/// However early the device report is made, the merchant hears of it once for each authorisation request, at
+/// the request and with the session it belongs to.
+TEST_F(SignIn, EachAuthorisationRequestTellsOfItsDeviceReportOnce)
+{
+    const auto events = AnalyticsFixture::registerProvider(u"merchantAnalytics"_s);
+    const auto signIn = [&](const std::function<void()>& approve) {
+        const auto start = events->calls.size();
+        shop.pay(bank.registerOrder());
+        approve();
+        waitUntilSignedIn();
+        delete shop.window();
+        shop.outcomes();
+        bank.clearRequests();
+        return signInEvents(events->calls, start);
+    };
+    const auto throughTheApp = [this] { bankApp.approve(); };
+
+    EXPECT_THAT(signIn(throughTheApp),
+                ElementsAre("STGetFailRefresh", "RQSessionId", "RQGoodSessionId", "RSGoodSessionId",
+                            "LCBankAppAuth", "LCBankAppAuthGood", "SCVardo", "RQSdkAuth"));
+    EXPECT_THAT(signIn([] {}),
+                ElementsAre("STGetGoodRefresh", "RQSessionId", "RQGoodSessionId", "RSGoodSessionId",
+                            "SCVardo", "STGetGoodRefresh", "STGetGoodRefresh", "RQSdkAuth"));
+    bank.setToggle("refresh", false);
+    EXPECT_THAT(signIn(throughTheApp),
+                ElementsAre("STGetGoodRefresh", "RQSessionId", "RQGoodSessionId", "RSGoodSessionId",
+                            "LCBankAppAuth", "LCBankAppAuthGood", "SCVardo", "RQSdkAuth"));
+    EXPECT_THAT(events->calls, Each(Not(AllOf(StartsWith("SCVardo"), Not(HasSubstr(" SessionId="))))));
+}
+
+TEST_F(SignIn, ASessionThatFailsTellsOfNoDeviceReport)
+{
+    const auto events = AnalyticsFixture::registerProvider(u"merchantAnalytics"_s);
+    saveSignIn();
+    bank.inject(Endpoint::sessionId, Fault::badGateway());
+    shop.pay(order);
+    giveUpAtHandOver();
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::error));
+    EXPECT_THAT(events->calls, Contains(StartsWith("RQSessionId ")));
+    EXPECT_THAT(events->calls, Each(Not(StartsWith("SCVardo"))));
 }
 
 TEST_F(SignIn, SavedSignInShowsOtherCardsOnlyAfterTheCustomerIsConfirmed)

@@ -30,6 +30,8 @@ class MinimalMetrics final : public PersonalMetricsService {
 public:
     Task<QString> getIpAddress() override { co_return u"None"_s; }
     Task<QString> getUserData() override { co_return text(sandbox::minimalDeviceReport()); }
+    Task<QString> collectUserData() override { return getUserData(); }
+    Task<QString> takeUserData(Task<QString> collecting) override { co_return co_await collecting; }
 };
 
 class Paying : public NetworkFixture {

@@ -38,16 +38,23 @@ Task<NextAttempt> AuthAttempt::handlingErrors(Task<> road)
     co_return m_next;
 }
 
+Task<> AuthAttempt::signInByPhone()
+{
+    // The customer types the number and signs in on the bank's page, which takes too long for a report
+    // made before to stay fresh.
+    m_authorisation.dropDeviceReport();
+    return m_phone.phoneAuth();
+}
+
 Task<> AuthAttempt::startUserFlow()
 {
     // The address lookup leaves first, for what follows holds up the thread while the lookup waits for the
     // network anyway.
     auto deviceInfo = m_authService->collectDeviceInfo();
     // With a saved sign-in the authorisation request follows the session at once, so its report is made
-    // meanwhile. The other methods take the customer too long for a report to stay fresh.
-    std::optional<Task<QString>> earlyReport;
-    if (m_authService->isRefreshAvailable())
-        earlyReport.emplace(m_authorisation.deviceReport());
+    // meanwhile. A session that chooses another method leaves the report to the request that ends it.
+    if (m_authService->mayChooseRefresh())
+        m_authorisation.prepareDeviceReport();
 
     co_await std::move(deviceInfo);
     // A session request that fails leaves it for the next attempt, which asks again.
@@ -56,8 +63,7 @@ Task<> AuthAttempt::startUserFlow()
 
     switch (method) {
     case AuthMethod::refresh:
-        co_return co_await (earlyReport ? m_authorisation.authoriseWith(*std::move(earlyReport))
-                                        : m_authorisation.authorise());
+        co_return co_await m_authorisation.authorise();
     case AuthMethod::bank:
         co_return co_await m_bankApp.bankAuth();
     case AuthMethod::nid:

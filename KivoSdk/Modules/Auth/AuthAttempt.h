@@ -6,11 +6,13 @@ namespace kivo {
 
 /// One attempt at the road from the gateway session to the customer's cards, by the strategy of the payment.
 ///
-/// It lives for that attempt only: whatever it and its flows learn, they forget when it ends, but for what it
-/// hands the next attempt through `withBindingId`. It opens the session, and with a saved sign-in goes on to
-/// the authorisation request itself; every other method is a flow of its own. A flow that hands over to
-/// another does so through the attempt. Each step awaits the next, and throws what it cannot deal with, which
-/// the attempt's top hands to `AuthAttemptErrors`.
+/// It and its flows live for that attempt only, so what they learn, such as the bank app they have come to,
+/// is forgotten when it ends. What the session's services keep is not: the `AuthManager`'s session, method
+/// and sign-in stay for the next attempt, which replaces them as it goes, and the attempt hands the next one
+/// `withBindingId`. It opens the session, and with a saved sign-in goes on to the authorisation request
+/// itself; every other method is a flow of its own. A flow that hands over to another does so through the
+/// attempt. Each step awaits the next, and throws what it cannot deal with, which the attempt's top hands to
+/// `AuthAttemptErrors`.
 class AuthAttempt final : private AttemptRoad {
 public:
     AuthAttempt(const AuthFlowFactory& flows, AuthScreen screen, WithBindingId withBindingId);
@@ -32,8 +34,9 @@ private:
     Task<> startUserFlow();
 
     Task<> signInByBankApp() override { return m_bankApp.bankAuth(); }
-    Task<> signInByPhone() override { return m_phone.phoneAuth(); }
+    Task<> signInByPhone() override;
     Task<> authorise() override { return m_authorisation.authorise(); }
+    void prepareDeviceReport() override { m_authorisation.prepareDeviceReport(); }
     Task<> offerSeamlessSignIn() override { return m_idService.offerSeamlessSignIn(); }
     Task<> loadCustomerData() override { return m_customerData.loadCustomerData(); }
     void endInFavourOf(NextAttempt next) override { m_next = next; }

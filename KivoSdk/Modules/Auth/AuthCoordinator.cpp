@@ -85,8 +85,14 @@ void AuthCoordinator::prepareAttempt(NextAttempt next)
 {
     // What an attempt leaves behind, and the next one finds. The error that the failed attempt recorded stays
     // the merchant's outcome until a later step records another, since the customer may close the sheet at
-    // any moment. The return URL is the merchant's again: the phone sign-in, which brings one of its own,
-    // may not be the method of the next attempt.
+    // any moment. What the session's services keep stays too, the `AuthManager`'s session, method and
+    // sign-in among it, and the next attempt's own session request replaces it. `runAttempts` hands on the
+    // last attempt's `withBindingId`, which only the attempt knows. The return URL is the merchant's again:
+    // the phone sign-in, which brings one of its own, may not be the method of the next attempt.
+    //
+    // The flows are the attempt's own, so the next one tries the bank apps again from the first. Carrying the
+    // position over would leave a customer who retries after approving in the second app with no app to sign
+    // in with.
     m_services.sdkManager->overrideRedirectUri(std::nullopt);
 
     if (next == NextAttempt::asOrdinaryPayment) {

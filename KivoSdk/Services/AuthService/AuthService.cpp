@@ -77,10 +77,15 @@ AuthMethod DefaultAuthService::chooseMethod(const AuthModel& session)
 {
     if (m_sdkManager->payStrategy().kind == PayStrategy::phoneNumber)
         return AuthMethod::phone;
-    if (session.refreshTokenIsActive == true && m_featureToggle->isEnabled(Feature::refresh)
-        && isRefreshAvailable())
+    if (session.refreshTokenIsActive == true && mayChooseRefresh())
         return AuthMethod::refresh;
     return m_seamlessAuthService->loadStoredAppToken() ? AuthMethod::nid : AuthMethod::bank;
+}
+
+bool DefaultAuthService::mayChooseRefresh() const
+{
+    return m_sdkManager->payStrategy().kind != PayStrategy::phoneNumber
+           && m_featureToggle->isEnabled(Feature::refresh) && isRefreshAvailable();
 }
 
 bool DefaultAuthService::isRefreshAvailable() const

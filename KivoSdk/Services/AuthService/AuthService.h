@@ -33,8 +33,9 @@ public:
     /// Opens the session and chooses how the customer signs in.
     virtual Task<AuthMethod> getSessionId(WithBindingId withBindingId) = 0;
 
-    /// Whether this device holds a saved sign-in that `getSessionId` may choose.
-    virtual bool isRefreshAvailable() const = 0;
+    /// Whether `getSessionId` may choose the saved sign-in for this payment, before the session has told
+    /// whether the bank still takes it.
+    virtual bool mayChooseRefresh() const = 0;
 
     /// Opens the session of the older bound-card flow, and has its one-time code sent.
     virtual Task<> startBindingSession() = 0;
@@ -73,7 +74,7 @@ public:
 
     Task<> collectDeviceInfo() override;
     Task<AuthMethod> getSessionId(WithBindingId withBindingId) override;
-    bool isRefreshAvailable() const override;
+    bool mayChooseRefresh() const override;
     Task<> startBindingSession() override;
     Task<> appAuth() override;
     void handleBankAppURL(const QUrl& url) override { m_bankAppSignIn.handleUrl(url); }
@@ -83,6 +84,8 @@ public:
 private:
     AuthInfo order() const;
     AuthMethod chooseMethod(const AuthModel& session);
+    /// Whether this device holds a saved sign-in.
+    bool isRefreshAvailable() const;
     HttpCookies loadAuthCookies() const { return m_refreshCookies.load(m_sdkManager->payStrategy()); }
     void addProof(AuthTarget::AuthRequest& request, AuthMethod method) const;
 

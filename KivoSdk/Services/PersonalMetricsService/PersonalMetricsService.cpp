@@ -37,23 +37,35 @@ Task<QString> DefaultPersonalMetricsService::getIpAddress()
 
 Task<QString> DefaultPersonalMetricsService::getUserData()
 {
-    const auto analytics = m_analytics;
+    return takeUserData(collectUserData());
+}
+
+Task<QString> DefaultPersonalMetricsService::collectUserData()
+{
     const std::weak_ptr provider = m_provider;
+    auto report = co_await attempt(m_provider->report(FPReportType::full));
+    if (!report || provider.expired()) {
+        SDKError error(ErrorCode::personalInfo);
+        error.publicDescription = L10n::Error::system();
+        throw error;
+    }
+    // The report itself identifies the customer's device, so it stays out of the log.
+    Log::log(DebugLogLevel::defaultLevel, u"🔑 Vardo fingerprint: the report was made"_s);
+    co_return report->remove(u'\n');
+}
+
+Task<QString> DefaultPersonalMetricsService::takeUserData(Task<QString> collecting)
+{
+    const auto analytics = m_analytics;
     EventBuilder event{.base = u"SC"_s, .value = u"Vardo"_s};
     analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
 
-    auto report = co_await attempt(m_provider->report(FPReportType::full));
-    if (report && !provider.expired()) {
-        // The report itself identifies the customer's device, so it stays out of the log.
-        Log::log(DebugLogLevel::defaultLevel, u"🔑 Vardo fingerprint: the report was made"_s);
-        co_return report->remove(u'\n');
-    }
-
+    auto report = co_await attempt(std::move(collecting));
+    if (report)
+        co_return *std::move(report);
     event.postState = u"Fail"_s;
     analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
-    SDKError error(ErrorCode::personalInfo);
-    error.publicDescription = L10n::Error::system();
-    throw error;
+    throw report.error();
 }
 
 } // namespace kivo

@@ -24,6 +24,13 @@ public:
     /// A fresh, signed device report as one line of JSON: the "deviceInfo" of a request. A fact that cannot
     /// be had costs its metric only. Throws `SDKError` with `personalInfo` when there is no report at all.
     virtual Task<QString> getUserData() = 0;
+
+    /// Starts the same report for a request that takes it later with `takeUserData`, so that the report is
+    /// made while the caller waits for something else. It tells analytics nothing: what they hear of a report
+    /// is that a request took it, and a report that no request takes was never sent.
+    virtual Task<QString> collectUserData() = 0;
+    /// What `getUserData` gives and tells analytics, of a report that `collectUserData` started.
+    virtual Task<QString> takeUserData(Task<QString> collecting) = 0;
 };
 
 class DefaultPersonalMetricsService final : public PersonalMetricsService {
@@ -33,6 +40,8 @@ public:
 
     Task<QString> getIpAddress() override;
     Task<QString> getUserData() override;
+    Task<QString> collectUserData() override;
+    Task<QString> takeUserData(Task<QString> collecting) override;
 
 private:
     std::shared_ptr<FPReportProvider> m_provider;

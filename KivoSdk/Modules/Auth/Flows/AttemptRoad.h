@@ -20,6 +20,8 @@ public:
     virtual Task<> signInByBankApp() = 0;
     virtual Task<> signInByPhone() = 0;
     virtual Task<> authorise() = 0;
+    /// Has the report of the next authorisation request made while the customer is away.
+    virtual void prepareDeviceReport() = 0;
     virtual Task<> offerSeamlessSignIn() = 0;
     virtual Task<> loadCustomerData() = 0;
 

@@ -19,19 +19,23 @@ Authorisation::Authorisation(AttemptRoad& road, AuthScreen screen, std::shared_p
 {
 }
 
-Task<QString> Authorisation::deviceReport()
+void Authorisation::prepareDeviceReport()
 {
-    return m_personalMetricsService->getUserData();
+    if (!m_nextReport)
+        m_nextReport.emplace(m_personalMetricsService->collectUserData());
+}
+
+Task<QString> Authorisation::takeDeviceReport()
+{
+    // Each request takes a report of its own: a request after a review is sent with a fresh one.
+    auto collecting = std::exchange(m_nextReport, std::nullopt);
+    return m_personalMetricsService->takeUserData(collecting ? *std::move(collecting)
+                                                             : m_personalMetricsService->collectUserData());
 }
 
 Task<> Authorisation::authorise()
 {
-    return authoriseWith(deviceReport());
-}
-
-Task<> Authorisation::authoriseWith(Task<QString> deviceReport)
-{
-    const auto answer = co_await attempt(requestAuthorisation(std::move(deviceReport)));
+    const auto answer = co_await attempt(requestAuthorisation());
     if (!answer)
         co_return co_await handleAuthorisationFailure(answer.error());
 
@@ -47,9 +51,9 @@ Task<> Authorisation::authoriseWith(Task<QString> deviceReport)
         co_await m_road.loadCustomerData();
 }
 
-Task<std::optional<FraudMonCheckResult>> Authorisation::requestAuthorisation(Task<QString> deviceReport)
+Task<std::optional<FraudMonCheckResult>> Authorisation::requestAuthorisation()
 {
-    const auto deviceInfo = co_await deviceReport;
+    const auto deviceInfo = co_await takeDeviceReport();
     co_return co_await m_authService->authMethod(deviceInfo);
 }
 

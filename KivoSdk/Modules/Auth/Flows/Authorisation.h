@@ -19,14 +19,17 @@ public:
                   std::shared_ptr<SecureChallengeService> secureChallengeService,
                   std::shared_ptr<OTPService> otpService);
 
-    /// The device report that goes with the request; it takes a while, so a caller may start it early.
-    Task<QString> deviceReport();
+    /// Starts the device report of the next request, for a caller that has a wait to make it behind. The
+    /// report is made once, and analytics hear of it only when a request takes it.
+    void prepareDeviceReport();
+    /// Forgets a report made before the customer's long way to the next request.
+    void dropDeviceReport() { m_nextReport.reset(); }
 
     Task<> authorise();
-    Task<> authoriseWith(Task<QString> deviceReport);
 
 private:
-    Task<std::optional<FraudMonCheckResult>> requestAuthorisation(Task<QString> deviceReport);
+    Task<QString> takeDeviceReport();
+    Task<std::optional<FraudMonCheckResult>> requestAuthorisation();
     Task<> review(FraudMonCheckResult verdict);
     Task<> handleAuthorisationFailure(SDKError error);
 
@@ -37,6 +40,7 @@ private:
     std::shared_ptr<PersonalMetricsService> m_personalMetricsService;
     std::shared_ptr<SecureChallengeService> m_secureChallengeService;
     std::shared_ptr<OTPService> m_otpService;
+    std::optional<Task<QString>> m_nextReport;
 };
 
 } // namespace kivo

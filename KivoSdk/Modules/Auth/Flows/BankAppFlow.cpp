@@ -69,6 +69,9 @@ Task<Result<>> BankAppFlow::waitForBankApp()
 {
     m_screen.hideLoading();
     m_screen.showCancelButton();
+    // The customer is in the bank's app for seconds, and the request that follows the answer would otherwise
+    // wait for the report.
+    m_road.prepareDeviceReport();
     const auto answered = co_await attempt(m_authService->appAuth());
     m_screen.hideCancelButton();
     co_return answered;

@@ -35,8 +35,8 @@ private:
     std::shared_ptr<EnvironmentManager> m_environmentManager;
     std::shared_ptr<BankAppManager> m_bankManager;
     std::shared_ptr<FeatureToggleService> m_featureToggle;
-    /// The apps that this attempt tries, and the one that it tries now. The position only grows, also when a
-    /// later sign-in of the same attempt builds the list again.
+    /// The apps that this attempt tries, and the one that it tries now. An attempt builds the list once at
+    /// most, since none of its roads comes back to the released apps, and a retry starts from the first.
     std::vector<BankApp> m_banks;
     size_t m_bankIndex = 0;
 };

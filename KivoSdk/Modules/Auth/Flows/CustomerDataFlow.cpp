@@ -54,9 +54,19 @@ Task<> CustomerDataFlow::handleCustomerDataFailure(SDKError error)
     if (strategy().usesPaymentAccounts() && !m_services.userService->user())
         co_await m_screen.closeAfterAlert(AlertType::noPaymentAccounts, error);
     else if (error.is(ErrorCode::noInternetConnection))
-        throw error;
+        co_await offerRetry(error);
     else
         co_await m_screen.closeAfterAlert(AlertType::defaultError, error);
+}
+
+Task<> CustomerDataFlow::offerRetry(SDKError error)
+{
+    // Unlike the failures that end an attempt, a lost connection to the cards is recorded only when the
+    // customer gives up: one who tries again and then closes the sheet has closed it.
+    if (co_await m_screen.showAlert(AlertType::noInternet) == AlertResult::approve)
+        m_road.endInFavourOf(NextAttempt::fresh);
+    else
+        m_services.sdkManager->closeWithError(error);
 }
 
 Task<> CustomerDataFlow::continueWithCards()

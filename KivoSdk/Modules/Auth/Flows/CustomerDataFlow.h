@@ -41,6 +41,7 @@ private:
 
     Task<Result<>> loadPartPayPlan();
     Task<> handleCustomerDataFailure(SDKError error);
+    Task<> offerRetry(SDKError error);
     Task<> continueWithCards();
     bool hasPaymentTools() const;
     bool needsAnotherCard() const;
