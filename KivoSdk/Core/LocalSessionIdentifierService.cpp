@@ -28,10 +28,13 @@ QString DefaultLocalSessionIdentifierService::loadOrCreateUserId()
     try {
         if (const auto stored = m_storage->read(KeychainKey::userId); stored && stored->isValidUtf8())
             return QString::fromUtf8(*stored);
-        m_storage->save(created, KeychainKey::userId);
     } catch (const KeychainError&) {
         // Nothing is saved after a failed read: that could replace an identifier which is only out of reach.
+        return created;
     }
+    // The first request of a payment carries the identifier, and a fresh keyring takes tens of milliseconds
+    // to save one. This service keeps what it made, and every later keyring call waits for the save.
+    m_storage->saveWithoutWaiting(created.toUtf8(), KeychainKey::userId);
     return created;
 }
 

@@ -69,6 +69,8 @@ TEST(UserId, IsKeptAndReplacedOnlyWhenDamaged)
 
     const auto userId = userIdOfANewService();
     EXPECT_THAT(userId.toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    // The service saves it in the background, and a later call waits for that.
+    EXPECT_EQ(DefaultKeychainStorage().read(KeychainKey::userId), userId.toUtf8());
 
     keyring.lock();
     EXPECT_NE(userIdOfANewService(), userId);

@@ -548,6 +548,20 @@ TEST_F(CardPayment, TheNextPaymentConnectsAnewWhenTheGatewayHasClosedTheKeptConn
     EXPECT_THAT(bank.connections(Host::gateway), AllOf(Gt(firstPayment), Le(firstPayment + 2)));
 }
 
+TEST_F(CardPayment, TheFirstRequestCarriesTheInstallationsIdentifierThatTheNextLaunchFinds)
+{
+    openPaymentScreen();
+    const auto requests = bank.requests();
+    ASSERT_THAT(requests, Not(IsEmpty()));
+    ASSERT_EQ(requests.front().endpoint, Endpoint::remoteConfig);
+    const auto userId = requests.front().header("userId");
+    EXPECT_THAT(userId, Not(IsEmpty()));
+
+    keyring.restart();
+    ASSERT_TRUE(launchAgainUntil(Endpoint::remoteConfig));
+    EXPECT_EQ(bank.requests(Endpoint::remoteConfig).back().header("userId"), userId);
+}
+
 TEST_F(CardPayment, SecondOrderCarriesNothingOfTheFirst)
 {
     const auto first = order;

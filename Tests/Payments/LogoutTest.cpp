@@ -1,9 +1,6 @@
 #include "Platform/Time/Clock.h"
 #include "Tests/Payments/WebSignInTest.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
@@ -57,17 +54,7 @@ protected:
     {
         bank.clearRequests();
         bank.inject(Endpoint::sessionId, Fault::badGateway());
-        const auto next = bank.registerOrder();
-        QStringList arguments;
-        for (const auto& text : {bank.settingsJson(), bank.merchant().apiKey, next.invoiceId, next.number,
-                                 bank.merchant().login})
-            arguments.append(QString::fromStdString(text));
-
-        QProcess host;
-        host.start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments);
-        EXPECT_TRUE(waitUntil([&] { return !bank.requests(Endpoint::sessionId).empty(); }));
-        host.kill();
-        host.waitForFinished();
+        EXPECT_TRUE(launchAgainUntil(Endpoint::sessionId));
         return savedSignInWasSent();
     }
 

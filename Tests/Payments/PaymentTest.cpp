@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QProcess>
 
 using namespace std::chrono_literals;
 
@@ -80,6 +81,23 @@ PaymentTest::~PaymentTest()
     if (!allowsViolations)
         EXPECT_THAT(bank.violations(), IsEmpty());
     EXPECT_THAT(m_unannouncedControls, IsEmpty()) << "Controls that a screen reader cannot announce";
+}
+
+bool PaymentTest::launchAgainUntil(Endpoint endpoint)
+{
+    const auto next = bank.registerOrder();
+    QStringList arguments;
+    for (const auto& text :
+         {bank.settingsJson(), bank.merchant().apiKey, next.invoiceId, next.number, bank.merchant().login})
+        arguments.append(QString::fromStdString(text));
+
+    const auto received = bank.requests(endpoint).size();
+    QProcess host;
+    host.start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments);
+    const bool wasReceived = waitUntil([&] { return bank.requests(endpoint).size() > received; });
+    host.kill();
+    host.waitForFinished();
+    return wasReceived;
 }
 
 void PaymentTest::waitForHeldRequest()

@@ -34,6 +34,10 @@ protected:
     /// Waits until the bank holds a request back, for a fault of `Fault::hang`.
     void waitForHeldRequest();
 
+    /// Starts the tests' shop anew, in a process of its own on the same keyring and bank, to pay a new order,
+    /// and ends it once the bank has received `endpoint` from it. False if it never did.
+    bool launchAgainUntil(Endpoint endpoint);
+
     /// Saves the shop's window with whatever lies over it, light and dark, as it is and in a narrow and a
     /// wide window, if screenshots are asked for.
     void takeScreenshots(const QString& name);
