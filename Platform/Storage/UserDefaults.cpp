@@ -1,9 +1,9 @@
 #include "Platform/Storage/UserDefaults.h"
 
 #include "Platform/Bundle/Bundle.h"
+#include "Platform/Storage/DeferredFiles.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -30,7 +30,10 @@ UserDefaults::UserDefaults()
 
 std::optional<QByteArray> UserDefaults::data(const QString& key) const
 {
-    QFile file(filePath(key));
+    const auto path = filePath(key);
+    if (auto pending = DeferredFiles::ofProcess().pending(path))
+        return *std::move(pending);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
@@ -38,22 +41,12 @@ std::optional<QByteArray> UserDefaults::data(const QString& key) const
 
 void UserDefaults::setData(const QString& key, const QByteArray& value) const
 {
-    // Most writes repeat what is stored, and a real one waits for the disk.
-    if (data(key) == value)
-        return;
-
-    QDir().mkpath(m_folder);
-    QSaveFile file(filePath(key));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    file.write(value);
-    file.commit();
+    DeferredFiles::ofProcess().write(filePath(key), value);
 }
 
 void UserDefaults::remove(const QString& key) const
 {
-    QFile::remove(filePath(key));
+    DeferredFiles::ofProcess().write(filePath(key), std::nullopt);
 }
 
 QString UserDefaults::filePath(const QString& key) const
