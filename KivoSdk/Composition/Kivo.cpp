@@ -3,6 +3,7 @@
 #include "KivoSdk/Analytics/MerchantProviders.h"
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Network/TlsWarmUp.h"
 #include "KivoSdk/Resources/Settings.h"
 #include "KivoSdk/Services/BankAppManager/BankAppManager.h"
 #include "Platform/Async/NextTurn.h"
@@ -106,6 +107,8 @@ void Kivo::setup(const KivoOptions& options, SetupCompletion completion)
     if (refusedOffGuiThread(u"Kivo::setup", completion))
         return;
     guarded([&] {
+        // The first payment's first request would otherwise load the TLS library on the GUI thread.
+        warmUpTls();
         KWPayService::create().setup(options);
 
         std::optional<KVError> error;

@@ -8,6 +8,8 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
 
+#include <QFile>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -312,8 +314,12 @@ TEST_F(Facade, DoesNothingBeforeSetup)
     EXPECT_THAT(bank.requests(), IsEmpty());
 }
 
-TEST_F(Facade, SetupAnswersLaterAndSendsNothing)
+TEST_F(Facade, SetupAnswersLaterSendsNothingAndLoadsTheTlsLibraryMeanwhile)
 {
+    const auto tlsLibraryIsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("opensslbackend");
+    };
     std::vector<bool> failures;
     Kivo::setup({}, [&](const auto& error) { failures.push_back(error.has_value()); });
     EXPECT_TRUE(Kivo::isReadyForKivo());
@@ -323,6 +329,7 @@ TEST_F(Facade, SetupAnswersLaterAndSendsNothing)
     drainEvents();
     EXPECT_THAT(failures, ElementsAre(false));
     EXPECT_THAT(bank.requests(), IsEmpty());
+    EXPECT_TRUE(waitUntil(tlsLibraryIsLoaded));
 }
 
 TEST_F(Facade, UnusableSettingsAreReportedBySetupAndByEveryPayCall)
