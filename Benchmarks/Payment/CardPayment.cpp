@@ -80,6 +80,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
 
     const auto peakKilobytes = peakResidentKilobytes();
     const int connections = world.bank.connections(Host::gateway);
+    const int lookupConnections = world.bank.connections(Host::addressLookup);
 
     std::vector<sandbox::ReceivedRequest> road;
     for (const auto& request : world.bank.requests()) {
@@ -92,6 +93,13 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     const auto bareRoad = replay(world.bank, road);
     const int bareConnections = world.bank.connections(Host::gateway) - connectionsBeforeReplay;
 
+    // The next payment of the process finds open what the first has kept.
+    const int connectionsBeforeNext = world.bank.connections(Host::gateway);
+    world.shop.show(world.bank.registerOrder());
+    if (payByCard(world) != KivoState::success)
+        throw std::runtime_error("the next card payment did not succeed");
+    const int nextConnections = world.bank.connections(Host::gateway) - connectionsBeforeNext;
+
     const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
     // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
     // road.
@@ -101,8 +109,11 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     std::fprintf(stderr,
                  "pay call to the cards: %.0f ms; the same %zu requests from a bare client: %.0f ms\n",
                  sdkRoad.count(), road.size(), bareRoad.count());
-    std::fprintf(stderr, "connections to the gateway: %d of the library's, %d of the bare client's\n",
-                 connections, bareConnections);
+    std::fprintf(stderr,
+                 "connections to the gateway: %d of the library's, %d of the bare client's, %d of the "
+                 "library's next payment\n",
+                 connections, bareConnections, nextConnections);
+    std::fprintf(stderr, "connections to the address lookup: %d of the library's\n", lookupConnections);
     for (const auto& request : road) {
         const Milliseconds received = request.receivedAt - payCalledAt;
         const Milliseconds answered = request.answeredAt - payCalledAt;
@@ -127,6 +138,7 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     std::printf("idle_repaints=%d\n", idleRepaints);
     std::printf("memory_over_bare_mb=%.1f\n", double(peakKilobytes - barePeakKilobytes) / 1024);
     std::printf("gateway_connections=%d\n", connections);
+    std::printf("next_payment_connections=%d\n", nextConnections);
     return 0;
 }
 

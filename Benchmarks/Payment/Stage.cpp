@@ -79,6 +79,11 @@ void openShop(Scene scene, const sandbox::Order& order, const sandbox::RefreshCo
     DefaultKeychainStorage().save(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                                   KeychainKey::userId);
     sandbox::saveSignIn(signIn);
+    showShop(scene, order);
+}
+
+void showShop(Scene scene, const sandbox::Order& order)
+{
     bool hasPainted = false;
     frameApplication().onFrame = [&hasPainted](const Frame&) { hasPainted = true; };
     scene.shop.show(order);
@@ -118,6 +123,23 @@ KivoState payByCard(Scene scene,
     customer.click(u"Закрыть"_s);
     const auto outcomes = shop.outcomes();
     return outcomes.size() > replies ? outcomes.back() : KivoState::error;
+}
+
+std::chrono::steady_clock::time_point firstRequestSince(const sandbox::Bank& bank, sandbox::Host host,
+                                                        std::chrono::steady_clock::time_point since)
+{
+    // The record is in the order of arrival.
+    for (const auto& request : bank.requests(host)) {
+        if (request.receivedAt >= since)
+            return request.receivedAt;
+    }
+    throw std::runtime_error("the bank received no request");
+}
+
+Milliseconds median(std::vector<Milliseconds> figures)
+{
+    std::ranges::sort(figures);
+    return figures.at((figures.size() - 1) / 2);
 }
 
 void pause(Scene scene, std::chrono::milliseconds duration)

@@ -3,6 +3,7 @@
 #include "Sandbox/Demo/World.h"
 
 #include <chrono>
+#include <vector>
 
 namespace kivo::bench {
 
@@ -33,6 +34,10 @@ struct Scene {
 /// Then shows `order` and waits until the shop's window has painted.
 void openShop(Scene scene, const sandbox::Order& order, const sandbox::RefreshCookies& signIn);
 
+/// Shows `order` as a first visit to the shop would, with nothing saved, and waits until the window has
+/// painted.
+void showShop(Scene scene, const sandbox::Order& order);
+
 /// Has the pay button of the shop note the time of its pay call in `payCalledAt`.
 void notePayCall(Scene scene, std::chrono::steady_clock::time_point& payCalledAt);
 
@@ -44,6 +49,13 @@ bool showsLoadedCard(QWidget* window);
 /// that it was seen.
 KivoState payByCard(Scene scene,
                     const std::function<void(std::chrono::steady_clock::time_point)>& onCardsLoaded = {});
+
+/// The moment at which the bank received the first request of `host` since `since`.
+std::chrono::steady_clock::time_point firstRequestSince(const sandbox::Bank& bank, sandbox::Host host,
+                                                        std::chrono::steady_clock::time_point since);
+
+/// The middle one of `figures`, which must not be empty.
+Milliseconds median(std::vector<Milliseconds> figures);
 
 /// Lets the event loop run for a while.
 void pause(Scene scene, std::chrono::milliseconds duration);

@@ -38,11 +38,18 @@ try {
         return measureCardPayment(Milliseconds(arguments[2].toDouble()), arguments[3].toLong());
     if (figure == "bare")
         return measureBareWindow();
+    if (figure == "first-request")
+        return measureFirstRequest();
+    if (figure == "held-report")
+        return measureHeldReport();
     if (figure == "frames")
         return measureFrames();
     if (figure == "growth")
         return measureGrowth();
-    std::fprintf(stderr, "Usage: %s bare | card BARE_START_MS BARE_PEAK_KB | frames | growth\n", argv[0]);
+    std::fprintf(stderr,
+                 "Usage: %s bare | card BARE_START_MS BARE_PEAK_KB | first-request | held-report | frames | "
+                 "growth\n",
+                 argv[0]);
     return 2;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
