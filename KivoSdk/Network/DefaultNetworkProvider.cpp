@@ -75,6 +75,12 @@ Task<ProviderAnswer> DefaultNetworkProvider::request(TargetType target, RequestO
     }
 }
 
+void DefaultNetworkProvider::connectAhead(HostKind host)
+{
+    if (const auto url = m_hostManager->url(host))
+        m_client.connectAhead(*url);
+}
+
 Task<HttpResponse> DefaultNetworkProvider::sendOnce(TargetType target, HostKind host,
                                                     std::shared_ptr<Scope> scope)
 {

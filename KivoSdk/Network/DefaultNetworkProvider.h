@@ -19,6 +19,7 @@ public:
 
     Task<ProviderAnswer> request(TargetType target, RequestOptions options,
                                  std::shared_ptr<Scope> scope) override;
+    void connectAhead(HostKind host) override;
 
 private:
     Task<HttpResponse> sendOnce(TargetType target, HostKind host, std::shared_ptr<Scope> scope);

@@ -31,6 +31,11 @@ void DefaultNetworkService::sendFarewell(TargetType target)
     startTask([sending]() -> Task<> { co_await *sending; }, Scope::unbounded());
 }
 
+void DefaultNetworkService::connectAhead(HostKind host)
+{
+    m_provider->connectAhead(host);
+}
+
 Task<> DefaultNetworkService::requestAndDecode(TargetType target, RequestOptions options, Reader decode)
 {
     const auto self = shared_from_this();

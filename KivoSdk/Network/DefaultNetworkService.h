@@ -18,6 +18,7 @@ public:
     Task<> send(TargetType target, RequestOptions options = {}) override;
     Task<> sendPayment(TargetType target, RequestOptions options) override;
     void sendFarewell(TargetType target) override;
+    void connectAhead(HostKind host) override;
 
 private:
     Task<> requestAndDecode(TargetType target, RequestOptions options, Reader decode) override;

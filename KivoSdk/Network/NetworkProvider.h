@@ -24,6 +24,10 @@ public:
     /// `TransportError`, whose `mayHaveReachedServer` speaks for all attempts.
     virtual Task<ProviderAnswer> request(TargetType target, RequestOptions options,
                                          std::shared_ptr<Scope> scope) = 0;
+
+    /// Opens a connection to the host, for a request that is soon to follow. A provider without connections
+    /// has nothing to open.
+    virtual void connectAhead(HostKind /*host*/) {}
 };
 
 } // namespace kivo

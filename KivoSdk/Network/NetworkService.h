@@ -53,6 +53,10 @@ public:
     /// even if the payment has ended or ends now. Nobody learns how it went.
     virtual void sendFarewell(TargetType target) = 0;
 
+    /// Opens a connection to the host as it is named now, so that a request to it that follows soon finds one
+    /// open. Nothing is sent, and nothing fails.
+    virtual void connectAhead(HostKind host) = 0;
+
     /// The device's public address, or "None" when the lookup fails or answers with anything else.
     Task<QString> lookUpIpAddress();
 

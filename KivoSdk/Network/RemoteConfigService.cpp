@@ -20,8 +20,11 @@ DefaultRemoteConfigService::DefaultRemoteConfigService(
 Task<> DefaultRemoteConfigService::loadConfig()
 {
     const auto self = shared_from_this();
-    const auto config =
-        co_await attempt(m_network->request<ConfigModel>(ConfigTarget::getConfig(), {.maxAttempts = 2}));
+    auto loading = attempt(m_network->request<ConfigModel>(ConfigTarget::getConfig(), {.maxAttempts = 2}));
+    // The address lookup follows the configuration, and a new connection to its host would cost two round
+    // trips more. The host named now is the one that it goes to, unless the configuration names another.
+    m_network->connectAhead(HostKind::ip);
+    const auto config = co_await std::move(loading);
 
     if (config)
         apply(*config);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -125,6 +126,26 @@ QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const
         tls.addCaCertificates(*systemAuthorities);
     }
     return tls;
+}
+
+void HttpClient::connectAhead(const QUrl& url)
+{
+    if (!isHttpsUrl(url))
+        return;
+    // Qt keys its kept connections by scheme, host and port alone, and a connection keeps the TLS
+    // configuration of the request that opened it. So this one is opened with the configuration that a
+    // request to the URL gets, and such a request takes it.
+    auto& manager = this->manager();
+    manager.connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)), tlsConfiguration(url));
+    // Qt leaves the reply of a connection opened ahead with the manager, which may live as long as the
+    // application.
+    const auto& children = manager.children();
+    if (auto* opening = children.isEmpty() ? nullptr : qobject_cast<QNetworkReply*>(children.last())) {
+        if (opening->isFinished())
+            opening->deleteLater();
+        else
+            QObject::connect(opening, &QNetworkReply::finished, opening, &QObject::deleteLater);
+    }
 }
 
 } // namespace kivo

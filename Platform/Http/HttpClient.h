@@ -42,6 +42,10 @@ public:
     /// Nothing leaves in an ended scope, and a request under way is aborted when its scope ends.
     Task<HttpResponse> send(HttpRequest request, std::shared_ptr<Scope> scope = Scope::current());
 
+    /// Opens a connection to the host of `url` as a request to it would, and keeps it for the request that is
+    /// soon to follow. Nothing is sent, and a failure goes unheard: the request meets it anyway.
+    void connectAhead(const QUrl& url);
+
 private:
     QNetworkAccessManager& manager();
     QSslConfiguration tlsConfiguration(const QUrl& url) const;

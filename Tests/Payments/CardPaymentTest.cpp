@@ -107,6 +107,9 @@ protected:
     void loseNetwork() { gateway() = QUrl("https://224.0.0.1"); }
     void regainNetwork() { gateway() = QUrl(QString::fromStdString(bank.url())); }
 
+    /// The address lookup's host before any configuration names one.
+    static QUrl& lookupFallback() { return service<BuildSettings>()->settings.hosts[HostType::ipFallback]; }
+
 private:
     static QUrl& gateway() { return service<BuildSettings>()->settings.hosts[HostType::productionGateway]; }
 };
@@ -560,6 +563,36 @@ TEST_F(CardPayment, TheFirstRequestCarriesTheInstallationsIdentifierThatTheNextL
     keyring.restart();
     ASSERT_TRUE(launchAgainUntil(Endpoint::remoteConfig));
     EXPECT_EQ(bank.requests(Endpoint::remoteConfig).back().header("userId"), userId);
+}
+
+TEST_F(CardPayment, TheAddressLookupFindsTheConnectionThatOpenedWhileTheConfigurationLoaded)
+{
+    bank.inject(Endpoint::remoteConfig, Fault::hang());
+    shop.pay(order);
+    waitForHeldRequest();
+    EXPECT_TRUE(waitUntil([&] { return bank.connections(Host::addressLookup) == 1; }));
+    // Still under the first attempt, which the bank holds.
+    EXPECT_THAT(bank.requests(Endpoint::remoteConfig), SizeIs(1));
+    bank.release();
+    bankApp.approve();
+    customer.find("Профиль");
+
+    EXPECT_THAT(bank.requests(Endpoint::addressLookup), SizeIs(1));
+    EXPECT_EQ(bank.connections(Host::addressLookup), 1);
+}
+
+TEST_F(CardPayment, TheAddressLookupGoesToTheHostThatTheConfigurationNames)
+{
+    shop.show(order);
+    lookupFallback() = QUrl(QString::fromStdString(bank.startFlawedServer(sandbox::TlsFlaw::none)));
+    openPaymentScreen();
+
+    const auto lookups = bank.requests(Endpoint::addressLookup);
+    ASSERT_THAT(lookups, SizeIs(1));
+    EXPECT_EQ(lookups[0].host, Host::addressLookup);
+    // The connection that opened ahead to the host of the settings stays unused.
+    EXPECT_EQ(bank.connections(Host::flawed), 1);
+    EXPECT_THAT(bank.requests(Host::flawed), IsEmpty());
 }
 
 TEST_F(CardPayment, SecondOrderCarriesNothingOfTheFirst)
