@@ -95,10 +95,13 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
 
     // The next payment of the process finds open what the first has kept.
     const int connectionsBeforeNext = world.bank.connections(Host::gateway);
+    const int lookupConnectionsBeforeNext = world.bank.connections(Host::addressLookup);
     world.shop.show(world.bank.registerOrder());
     if (payByCard(world) != KivoState::success)
         throw std::runtime_error("the next card payment did not succeed");
     const int nextConnections = world.bank.connections(Host::gateway) - connectionsBeforeNext;
+    const int nextLookupConnections =
+        world.bank.connections(Host::addressLookup) - lookupConnectionsBeforeNext;
 
     const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
     // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
@@ -113,7 +116,8 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
                  "connections to the gateway: %d of the library's, %d of the bare client's, %d of the "
                  "library's next payment\n",
                  connections, bareConnections, nextConnections);
-    std::fprintf(stderr, "connections to the address lookup: %d of the library's\n", lookupConnections);
+    std::fprintf(stderr, "connections to the address lookup: %d of the library's, %d of its next payment\n",
+                 lookupConnections, nextLookupConnections);
     for (const auto& request : road) {
         const Milliseconds received = request.receivedAt - payCalledAt;
         const Milliseconds answered = request.answeredAt - payCalledAt;
