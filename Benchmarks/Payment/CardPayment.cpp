@@ -93,16 +93,6 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     const auto bareRoad = replay(world.bank, road);
     const int bareConnections = world.bank.connections(Host::gateway) - connectionsBeforeReplay;
 
-    // The next payment of the process finds open what the first has kept.
-    const int connectionsBeforeNext = world.bank.connections(Host::gateway);
-    const int lookupConnectionsBeforeNext = world.bank.connections(Host::addressLookup);
-    world.shop.show(world.bank.registerOrder());
-    if (payByCard(world) != KivoState::success)
-        throw std::runtime_error("the next card payment did not succeed");
-    const int nextConnections = world.bank.connections(Host::gateway) - connectionsBeforeNext;
-    const int nextLookupConnections =
-        world.bank.connections(Host::addressLookup) - lookupConnectionsBeforeNext;
-
     const Milliseconds firstFrame = *firstSheetFrameAt - payCalledAt;
     // The monotonic clock is a profiler's too (perf record -k monotonic), so a profile can be cut to the
     // road.
@@ -112,12 +102,8 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     std::fprintf(stderr,
                  "pay call to the cards: %.0f ms; the same %zu requests from a bare client: %.0f ms\n",
                  sdkRoad.count(), road.size(), bareRoad.count());
-    std::fprintf(stderr,
-                 "connections to the gateway: %d of the library's, %d of the bare client's, %d of the "
-                 "library's next payment\n",
-                 connections, bareConnections, nextConnections);
-    std::fprintf(stderr, "connections to the address lookup: %d of the library's, %d of its next payment\n",
-                 lookupConnections, nextLookupConnections);
+    std::fprintf(stderr, "connections to the gateway: %d of the library's, %d of the bare client's\n",
+                 connections, bareConnections);
     for (const auto& request : road) {
         const Milliseconds received = request.receivedAt - payCalledAt;
         const Milliseconds answered = request.answeredAt - payCalledAt;
@@ -136,6 +122,20 @@ int measureCardPayment(Milliseconds bareStart, long barePeakKilobytes)
     for (const auto& [painter, count] : idlePainters)
         std::fprintf(stderr, "repaints on the settled screen: %d of %s\n", count, qPrintable(painter));
     std::fprintf(stderr, "peak memory: %ld kB, the bare window's %ld kB\n", peakKilobytes, barePeakKilobytes);
+
+    // The next payment of the process finds open what the first has kept.
+    const int connectionsBeforeNext = world.bank.connections(Host::gateway);
+    const int lookupConnectionsBeforeNext = world.bank.connections(Host::addressLookup);
+    world.shop.show(world.bank.registerOrder());
+    if (payByCard(world) != KivoState::success)
+        throw std::runtime_error("the next card payment did not succeed");
+    const int nextConnections = world.bank.connections(Host::gateway) - connectionsBeforeNext;
+    const int nextLookupConnections =
+        world.bank.connections(Host::addressLookup) - lookupConnectionsBeforeNext;
+
+    std::fprintf(stderr, "new connections of the next payment: %d to the gateway, %d to the address lookup\n",
+                 nextConnections, nextLookupConnections);
+    std::fprintf(stderr, "connections to the address lookup in the first payment: %d\n", lookupConnections);
 
     std::printf("first_frame_ratio=%.2f\n", firstFrame / bareStart);
     std::printf("road_ratio=%.3f\n", sdkRoad / bareRoad);

@@ -18,17 +18,15 @@ constexpr int rounds = 3;
 
 enum class Report { answered, held };
 
-/// A payment in parts that the customer gives up in the bank's app, which the SDK reports to the gateway as
-/// it closes. Returns once the report has reached the bank.
+/// A payment in parts that the customer gives up on the payment screen, which the SDK reports to the gateway
+/// as it closes. Returns once the report has reached the bank.
 void giveUpAPaymentInParts(sandbox::World& world)
 {
     const auto reports = world.bank.requests(Endpoint::statusReport).size();
     auto& shop = world.shop;
     const auto order = world.bank.registerOrder();
     shop.show(order);
-    const auto links = world.bankApp.openedLinks().size();
     Kivo::payWithPartPay(shop.window(), shop.bankInvoiceRequest(order), shop.paymentCompletion());
-    world.customer.waitUntil(u"the bank's app"_s, [&] { return world.bankApp.openedLinks().size() > links; });
     world.customer.click(u"Отменить оплату"_s);
     if (shop.outcomes().back() != KivoState::cancelled)
         throw std::runtime_error("the payment in parts was not cancelled");
