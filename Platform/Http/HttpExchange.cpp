@@ -3,6 +3,7 @@
 #include "Platform/Connectivity/Connectivity.h"
 #include "Platform/Http/SingleUseBody.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -123,10 +124,12 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
         m_answer = {};
     });
 
-    // Qt hands the request to its own thread in the next turn of this thread's event loop. Delivering that
-    // here would run the host's event filters inside the caller's call, and let one pass of the loop start
-    // any number of requests ahead of the timers that are due.
     m_deadline.start(m_request.timeout, [this] { fail({Code::timedOut, u"The request timed out."_s}); });
+
+    // Qt hands the request to its own thread only in the next turn of this thread's event loop, which may
+    // be milliseconds away when the caller has more to do: the road to the cards is 10 ms longer that way.
+    // The price is that the host's event filters see the hand-over inside this call.
+    QCoreApplication::sendPostedEvents(m_reply, QEvent::MetaCall);
 }
 
 void HttpExchange::reportTrust(bool isTrusted) const
