@@ -38,6 +38,17 @@ void KeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
     }
 }
 
+void KeychainStorage::deleteWithoutWaiting(const QList<KeychainKey>& keys)
+{
+    for (const auto key : keys) {
+        try {
+            delete_(key);
+        } catch (const KeychainError&) {
+            // Nobody is waiting to hear of it, and one that is missing must not keep the others.
+        }
+    }
+}
+
 DefaultKeychainStorage::DefaultKeychainStorage()
     : m_service(sdkBundle().appName())
 {
@@ -84,6 +95,14 @@ void DefaultKeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
     for (const auto& [key, data] : entries)
         saved.append({.query = query(key), .data = data});
     m_keychain.saveWithoutWaiting(saved);
+}
+
+void DefaultKeychainStorage::deleteWithoutWaiting(const QList<KeychainKey>& keys)
+{
+    QList<KeychainQuery> removed;
+    for (const auto key : keys)
+        removed.append(query(key));
+    m_keychain.removeWithoutWaiting(removed);
 }
 
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const

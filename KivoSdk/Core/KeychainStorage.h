@@ -31,8 +31,8 @@ enum class KeychainScope {
     sharedAppToken,
 };
 
-/// The SDK's long-lived secrets. Every operation but `saveWithoutWaiting` throws `KeychainError`, and
-/// promptly.
+/// The SDK's long-lived secrets. Every operation but `saveWithoutWaiting` and `deleteWithoutWaiting` throws
+/// `KeychainError`, and promptly.
 class KeychainStorage {
 public:
     virtual ~KeychainStorage() = default;
@@ -58,6 +58,8 @@ public:
     /// Saves the items as one, in the same way: whoever looks later finds all of them changed or none,
     /// unless the keychain fails between two.
     virtual void saveWithoutWaiting(const QList<Entry>& entries);
+    /// Removes the items as one, in the same way, and after every save that came before.
+    virtual void deleteWithoutWaiting(const QList<KeychainKey>& keys);
 };
 
 class DefaultKeychainStorage final : public KeychainStorage {
@@ -74,6 +76,7 @@ public:
     using KeychainStorage::save;
     void saveWithoutWaiting(const QByteArray& data, KeychainKey) override;
     void saveWithoutWaiting(const QList<Entry>& entries) override;
+    void deleteWithoutWaiting(const QList<KeychainKey>& keys) override;
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;

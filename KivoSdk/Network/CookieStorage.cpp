@@ -59,13 +59,9 @@ std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) cons
 void DefaultCookieStorage::removeCookies()
 {
     ++changes;
-    for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
-        try {
-            m_storage->delete_(account(type));
-        } catch (const KeychainError&) {
-            // One that is missing must not keep the other alive.
-        }
-    }
+    // In turn with the saves: a removal that waited for a save which the keyring holds up would fail at
+    // once, and the save would then land and sign the customer in again.
+    m_storage->deleteWithoutWaiting({account(CookieType::idKey), account(CookieType::refreshData)});
 }
 
 } // namespace kivo

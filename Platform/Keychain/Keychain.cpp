@@ -179,6 +179,14 @@ void Keychain::saveWithoutWaiting(const QList<Entry>& entries) const
     UnwaitedSaves::ofProcess().add(std::move(save));
 }
 
+void Keychain::removeWithoutWaiting(const QList<KeychainQuery>& queries) const
+{
+    UnwaitedSaves::Save removal;
+    for (const auto& query : queries)
+        removal.push_back({.wanted = attributes(query, m_hostIdentity), .label = labelOf(query), .data = {}});
+    UnwaitedSaves::ofProcess().add(std::move(removal));
+}
+
 void Keychain::remove(const KeychainQuery& query) const
 {
     withItems(attributes(query, m_hostIdentity), Access::writes, changing([](const SecretItems& items) {

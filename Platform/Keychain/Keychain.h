@@ -21,12 +21,12 @@ struct KeychainQuery {
 
 /// Secrets in the user's keyring, reached through the Secret Service. It never asks the user for a password.
 ///
-/// Every operation but `saveWithoutWaiting` throws `KeychainError`. It returns within `timeLimit`, or twice
-/// that when it first waits for the saves that nobody waited for. A change that the keyring was sent and has
-/// not answered in time throws `outcomeUnknown`, since it may still be made; one that fails otherwise is
-/// never made. While a call that ran out of time is still unanswered, the others fail at once. Make the
-/// object on the GUI thread; a copy may then be used on any thread. Calls take turns on one connection to the
-/// keyring, which the process keeps.
+/// Every operation but `saveWithoutWaiting` and `removeWithoutWaiting` throws `KeychainError`. It returns
+/// within `timeLimit`, or twice that when it first waits for the saves that nobody waited for. A change that
+/// the keyring was sent and has not answered in time throws `outcomeUnknown`, since it may still be made; one
+/// that fails otherwise is never made. While a call that ran out of time is still unanswered, the others fail
+/// at once. Make the object on the GUI thread; a copy may then be used on any thread. Calls take turns on one
+/// connection to the keyring, which the process keeps.
 class Keychain final {
 public:
     static constexpr std::chrono::milliseconds timeLimit{1500};
@@ -59,6 +59,9 @@ public:
     /// Saves the items as one: each after the other, with no call between, and all of them once the first
     /// is written, unless the keyring fails one.
     void saveWithoutWaiting(const QList<Entry>& entries) const;
+    /// Removes the items as one, in the same way and in turn with the saves: so a removal that comes after a
+    /// save that the keyring holds up is made after it, and none of them is left.
+    void removeWithoutWaiting(const QList<KeychainQuery>& queries) const;
 
 private:
     QString labelOf(const KeychainQuery&) const;

@@ -116,7 +116,10 @@ void UnwaitedSaves::make(const Save& save)
                 hasBegun = true;
                 step();
                 keychainWrites::watch(Moment::before);
-                items.save(write.label, write.data);
+                if (write.data)
+                    items.save(write.label, *write.data);
+                else
+                    items.removeAll();
                 keychainWrites::watch(Moment::after);
                 step();
             }

@@ -10,15 +10,16 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kivo {
 
-/// An item that a save writes, and what it is to hold.
+/// An item that a save writes, and what it is to hold. An item that is to hold nothing is removed.
 struct UnwaitedWrite {
     SecretItems::Attributes wanted;
     QString label;
-    QByteArray data;
+    std::optional<QByteArray> data;
 };
 
 /// The saves whose callers went on without waiting for them. One thread makes them one after another, in the

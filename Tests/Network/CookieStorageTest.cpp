@@ -4,12 +4,17 @@
 #include "KivoSdk/Models/AuthModel.h"
 #include "KivoSdk/Models/AuthRefreshModel.h"
 #include "KivoSdk/Network/Targets/AuthTarget.h"
+#include "Platform/Keychain/WriteWatch.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Network/NetworkFixture.h"
+#include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace testing;
@@ -103,6 +108,42 @@ TEST(CookieStorage, ReplacesRemovesAndIgnoresWhatIsNoCookie)
         DefaultKeychainStorage().save(item, KeychainKey::cookieId);
         EXPECT_FALSE(storage.cookie(CookieType::idKey)) << item.toStdString();
     }
+}
+
+/// A customer who logs out while the keyring still holds up the sign-in that a payment saved is signed out
+/// once the keyring wakes: the removal comes after the save, however late that is.
+TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
+{
+    sandbox::PrivateKeyring keyring;
+    auto storage = makeStorage();
+    std::atomic<bool> isFrozen = false;
+    keychainWrites::setWatcher([&](keychainWrites::Moment moment) {
+        if (moment == keychainWrites::Moment::before && !isFrozen.exchange(true))
+            keyring.freeze();
+    });
+    storage.save({{.cookie = QNetworkCookie("X-Sdk-Id-Key", "id"), .type = CookieType::idKey},
+                  {.cookie = QNetworkCookie("X-Sdk-Refresh-Data", "data"), .type = CookieType::refreshData}});
+    ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+    // Past the save's time limit, when every call that waits for it fails at once.
+    std::this_thread::sleep_for(Keychain::timeLimit + std::chrono::milliseconds(100));
+
+    QElapsedTimer timer;
+    timer.start();
+    storage.removeCookies();
+    EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
+    keyring.thaw();
+    keychainWrites::setWatcher({});
+
+    ASSERT_TRUE(waitUntil([] {
+        try {
+            DefaultKeychainStorage().exists(KeychainKey::cookieId);
+            return true;
+        } catch (const KeychainError&) {
+            return false;
+        }
+    }));
+    for (const auto type : cookieTypes)
+        EXPECT_FALSE(storage.cookie(type));
 }
 
 TEST_F(SavedSignIn, UnusableKeyringHoldsUpNeitherTheStorageNorARequest)
