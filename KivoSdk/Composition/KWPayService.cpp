@@ -3,6 +3,7 @@
 #include "KivoSdk/Analytics/AnalyticsManager.h"
 #include "KivoSdk/Composition/AssemblyManager.h"
 #include "KivoSdk/Core/BuildSettings.h"
+#include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "KivoSdk/Core/SetupManager.h"
 #include "KivoSdk/DesignSystem/Fonts.h"
 #include "KivoSdk/Logging/LogService.h"
@@ -76,6 +77,7 @@ void KWPayService::setup(const KivoOptions& options)
 
     applyOptions(options);
     connectSdkManager();
+    m_locator.resolve<LocalSessionIdentifierService>()->readUserIdAhead();
 }
 
 void KWPayService::applyOptions(const KivoOptions& options)

@@ -2,6 +2,10 @@
 
 #include <QUuid>
 
+#include <system_error>
+#include <thread>
+#include <utility>
+
 namespace kivo {
 
 DefaultLocalSessionIdentifierService::DefaultLocalSessionIdentifierService(
@@ -22,11 +26,35 @@ QString DefaultLocalSessionIdentifierService::userId()
     return *m_userId;
 }
 
+void DefaultLocalSessionIdentifierService::readUserIdAhead()
+{
+    if (m_userId || m_readAhead.valid())
+        return;
+    // The first connection to a fresh keyring takes milliseconds, which the first request would wait for.
+    // The keychain may be used from any thread, and the read waits for the saves before it as any call does.
+    auto promise = std::make_shared<std::promise<StoredUserId>>();
+    m_readAhead = promise->get_future().share();
+    try {
+        std::thread([storage = m_storage, promise] {
+            try {
+                promise->set_value(storage->read(KeychainKey::userId));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the first request reads it itself.
+        m_readAhead = {};
+    }
+}
+
 QString DefaultLocalSessionIdentifierService::loadOrCreateUserId()
 {
     auto created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     try {
-        if (const auto stored = m_storage->read(KeychainKey::userId); stored && stored->isValidUtf8())
+        const auto stored =
+            m_readAhead.valid() ? std::exchange(m_readAhead, {}).get() : m_storage->read(KeychainKey::userId);
+        if (stored && stored->isValidUtf8())
             return QString::fromUtf8(*stored);
     } catch (const KeychainError&) {
         // Nothing is saved after a failed read: that could replace an identifier which is only out of reach.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     /// The installation's identifier, kept in the keychain. Without a keychain it lasts as long as the
     /// service.
     virtual QString userId() = 0;
+    /// Starts reading the identifier on a thread of its own, so that the first request finds it read.
+    virtual void readUserIdAhead() {}
 };
 
 class DefaultLocalSessionIdentifierService final : public LocalSessionIdentifierService {
@@ -31,14 +34,19 @@ public:
     std::optional<QString> localSessionIdentifier() const override { return m_localSessionIdentifier; }
     void setLocalSessionIdentifier(std::optional<QString> identifier) override;
     QString userId() override;
+    void readUserIdAhead() override;
 
 private:
+    using StoredUserId = std::optional<QByteArray>;
+
     QString loadOrCreateUserId();
 
     std::shared_ptr<KeychainStorage> m_storage;
     std::optional<QString> m_localSessionIdentifier;
     /// Every request asks for it, which is too often to ask the keyring.
     std::optional<QString> m_userId;
+    /// What the keyring held, or its failure, once the read ahead is done.
+    std::shared_future<StoredUserId> m_readAhead;
 };
 
 using LocalSessionIdentifierServiceAssembly =

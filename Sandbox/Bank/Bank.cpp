@@ -356,6 +356,18 @@ int Bank::connections(Host host) const
     return m_private->sum(host, &HttpsServer::connections);
 }
 
+std::optional<std::chrono::steady_clock::time_point> Bank::firstConnectedAt(Host host) const
+{
+    const std::scoped_lock lock(m_private->mutex);
+    std::optional<std::chrono::steady_clock::time_point> first;
+    for (const auto& [serverHost, server] : m_private->servers) {
+        const auto connectedAt = serverHost == host ? server->firstConnectedAt() : std::nullopt;
+        if (connectedAt && (!first || *connectedAt < *first))
+            first = connectedAt;
+    }
+    return first;
+}
+
 std::size_t Bank::bytesReceived(Host host) const
 {
     return m_private->sum(host, &HttpsServer::bytesReceived);

@@ -96,6 +96,8 @@ public:
     /// Forgets requests and violations. Orders and charges stay.
     void clearRequests();
     int connections(Host host = Host::gateway) const;
+    /// When a client first connected to the host: when the first byte of its first request arrived.
+    std::optional<std::chrono::steady_clock::time_point> firstConnectedAt(Host host = Host::gateway) const;
     /// Bytes that arrived inside TLS, whether or not they made a whole request.
     std::size_t bytesReceived(Host host) const;
     /// The observer is called on one of the bank's threads, outside its lock.

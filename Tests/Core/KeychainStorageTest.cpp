@@ -15,9 +15,15 @@ namespace kivo::test {
 
 namespace {
 
-QString userIdOfANewService()
+/// Whether the service is asked to read the identifier ahead, as the setup does, before it is asked for it.
+enum class Reading { whenAsked, ahead };
+
+QString userIdOfANewService(Reading reading)
 {
-    return DefaultLocalSessionIdentifierService(std::make_shared<DefaultKeychainStorage>()).userId();
+    DefaultLocalSessionIdentifierService service(std::make_shared<DefaultKeychainStorage>());
+    if (reading == Reading::ahead)
+        service.readUserIdAhead();
+    return service.userId();
 }
 
 TEST(KeychainStorage, SecretsOutliveTheProcessAndAreInNoFile)
@@ -64,18 +70,21 @@ TEST(KeychainStorage, ReadsTheTokenThatTheIdAppShares)
 
 TEST(UserId, IsKeptAndReplacedOnlyWhenDamaged)
 {
-    sandbox::PrivateKeyring keyring;
-    DefaultKeychainStorage().save(QByteArray("\xff\xfe"), KeychainKey::userId);
+    for (const auto reading : {Reading::whenAsked, Reading::ahead}) {
+        SCOPED_TRACE(reading == Reading::ahead ? "read ahead" : "read when asked");
+        sandbox::PrivateKeyring keyring;
+        DefaultKeychainStorage().save(QByteArray("\xff\xfe"), KeychainKey::userId);
 
-    const auto userId = userIdOfANewService();
-    EXPECT_THAT(userId.toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
-    // The service saves it in the background, and a later call waits for that.
-    EXPECT_EQ(DefaultKeychainStorage().read(KeychainKey::userId), userId.toUtf8());
+        const auto userId = userIdOfANewService(reading);
+        EXPECT_THAT(userId.toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+        // The service saves it in the background, and a later call waits for that.
+        EXPECT_EQ(DefaultKeychainStorage().read(KeychainKey::userId), userId.toUtf8());
 
-    keyring.lock();
-    EXPECT_NE(userIdOfANewService(), userId);
-    keyring.restart();
-    EXPECT_EQ(userIdOfANewService(), userId);
+        keyring.lock();
+        EXPECT_NE(userIdOfANewService(reading), userId);
+        keyring.restart();
+        EXPECT_EQ(userIdOfANewService(reading), userId);
+    }
 }
 
 TEST(UserId, IsTheSameForEveryRequestWithoutAKeyring)

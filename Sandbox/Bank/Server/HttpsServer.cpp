@@ -137,6 +137,12 @@ public:
 
     int port = 0;
     std::atomic<int> connections = 0;
+
+    std::optional<std::chrono::steady_clock::time_point> firstConnection()
+    {
+        const std::scoped_lock lock(m_connectionsMutex);
+        return m_firstConnectedAt;
+    }
     std::atomic<std::chrono::milliseconds> roundTrip{};
     std::atomic<std::size_t> bytesReceived = 0;
 
@@ -183,6 +189,8 @@ private:
 
             ++connections;
             const std::scoped_lock lock(m_connectionsMutex);
+            if (!m_firstConnectedAt)
+                m_firstConnectedAt = std::chrono::steady_clock::now();
             m_connections.remove_if([](const Connection& connection) { return connection.hasEnded.load(); });
             auto& connection = m_connections.emplace_back();
             connection.socket = socket;
@@ -216,6 +224,8 @@ private:
 
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context;
     std::mutex m_connectionsMutex;
+    /// Guarded by the mutex.
+    std::optional<std::chrono::steady_clock::time_point> m_firstConnectedAt;
     std::list<Connection> m_connections;
     std::thread m_acceptor;
 };
@@ -245,6 +255,11 @@ void HttpsServer::closeConnections()
 int HttpsServer::connections() const
 {
     return m_engine->connections;
+}
+
+std::optional<std::chrono::steady_clock::time_point> HttpsServer::firstConnectedAt() const
+{
+    return m_engine->firstConnection();
 }
 
 std::size_t HttpsServer::bytesReceived() const

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kivo::sandbox {
@@ -27,6 +28,8 @@ public:
     /// Closes every open connection, as a server does with those that have been idle for long.
     void closeConnections();
     int connections() const;
+    /// When the first connection was accepted: when the first byte of a client reached the server.
+    std::optional<std::chrono::steady_clock::time_point> firstConnectedAt() const;
     std::size_t bytesReceived() const;
 
 private:
