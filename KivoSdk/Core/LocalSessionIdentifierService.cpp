@@ -48,12 +48,25 @@ void DefaultLocalSessionIdentifierService::readUserIdAhead()
     }
 }
 
+DefaultLocalSessionIdentifierService::StoredUserId DefaultLocalSessionIdentifierService::readUserId()
+{
+    if (m_readAhead.valid()) {
+        try {
+            return std::exchange(m_readAhead, {}).get();
+        } catch (const KeychainError&) {
+            // The keyring may have been locked or slow at setup, which can be long before the first payment,
+            // and answer now. Giving up on the read ahead alone would replace a saved identifier with one
+            // that lasts only until the next setup.
+        }
+    }
+    return m_storage->read(KeychainKey::userId);
+}
+
 QString DefaultLocalSessionIdentifierService::loadOrCreateUserId()
 {
     auto created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     try {
-        const auto stored =
-            m_readAhead.valid() ? std::exchange(m_readAhead, {}).get() : m_storage->read(KeychainKey::userId);
+        const auto stored = readUserId();
         if (stored && stored->isValidUtf8())
             return QString::fromUtf8(*stored);
     } catch (const KeychainError&) {

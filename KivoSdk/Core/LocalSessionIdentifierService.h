@@ -39,6 +39,8 @@ public:
 private:
     using StoredUserId = std::optional<QByteArray>;
 
+    /// What the keyring holds: the read ahead when it got an answer, else a read now.
+    StoredUserId readUserId();
     QString loadOrCreateUserId();
 
     std::shared_ptr<KeychainStorage> m_storage;

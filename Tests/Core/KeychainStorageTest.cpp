@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace kivo::test {
@@ -85,6 +87,36 @@ TEST(UserId, IsKeptAndReplacedOnlyWhenDamaged)
         keyring.restart();
         EXPECT_EQ(userIdOfANewService(reading), userId);
     }
+}
+
+/// A keychain that holds an identifier and is out of reach until told otherwise, read on any thread.
+class KeychainOutOfReach final : public KeychainStorage {
+public:
+    std::optional<QByteArray> read(KeychainKey, KeychainScope) const override
+    {
+        ++reads;
+        if (isOutOfReach)
+            throw KeychainError(KeychainError::Kind::locked);
+        return "2F1D4C6E-0B7A-4E58-9C3D-7A1B2C3D4E5F";
+    }
+    bool exists(KeychainKey, KeychainScope) const override { return true; }
+    void add(const QByteArray&, KeychainKey) override {}
+    void update(const QByteArray&, KeychainKey) override {}
+    void delete_(KeychainKey) override {}
+
+    mutable std::atomic<int> reads = 0;
+    std::atomic<bool> isOutOfReach = true;
+};
+
+TEST(UserId, IsReadWhenAskedIfTheKeyringWasOutOfReachAtTheReadAhead)
+{
+    const auto keychain = std::make_shared<KeychainOutOfReach>();
+    DefaultLocalSessionIdentifierService service(keychain);
+    service.readUserIdAhead();
+    ASSERT_TRUE(waitUntil([&] { return keychain->reads == 1; }));
+
+    keychain->isOutOfReach = false;
+    EXPECT_EQ(service.userId(), u"2F1D4C6E-0B7A-4E58-9C3D-7A1B2C3D4E5F"_s);
 }
 
 TEST(UserId, IsTheSameForEveryRequestWithoutAKeyring)
