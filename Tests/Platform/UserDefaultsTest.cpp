@@ -1,5 +1,6 @@
 #include "Platform/Storage/UserDefaults.h"
 
+#include "Platform/Storage/DeferredFiles.h"
 #include "Tests/Support/HostApp.h"
 
 #include <QDir>
@@ -53,6 +54,8 @@ TEST(UserDefaults, AreReadAtOnceAndKeptByAnApplicationThatQuitsRightAfterWriting
 
     const UserDefaults defaults;
     defaults.setData(u"removed"_s, "[]");
+    // On the disk before the other launch removes it, or it could land after the removal.
+    DeferredFiles::ofProcess().waitUntilWritten();
     const auto earlierLaunch = HostApp::launchAgain(u"KIVO_TEST_EARLIER_LAUNCH"_s);
     ASSERT_TRUE(earlierLaunch);
     ASSERT_EQ(earlierLaunch->exitCode, 0) << earlierLaunch->errors.constData();
