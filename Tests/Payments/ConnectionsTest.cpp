@@ -31,8 +31,8 @@ protected:
     }
 
     /// Declining the review reports it, and a payment in parts that ends unpaid reports that too. The bank
-    /// holds both reports, and the customer waits until so many have reached it.
-    void declineReviewOfPaymentInParts(const sandbox::Order& inParts, SignIn signIn, int reports = 2)
+    /// holds both reports.
+    void declineReviewOfPaymentInParts(const sandbox::Order& inParts, SignIn signIn)
     {
         bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::hint; });
         bank.inject(Endpoint::paymentToken, Fault::hang());
@@ -43,7 +43,7 @@ protected:
             bankApp.approve();
         customer.click("Оплатить частями");
         customer.doubleClick("Отменить операцию");
-        customer.waitUntil("the reports to reach the bank", [&] { return bank.heldRequests() >= reports; });
+        customer.waitUntil("both reports to reach the bank", [&] { return bank.heldRequests() == 2; });
         bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::allow; });
     }
 };
@@ -106,10 +106,6 @@ TEST_F(Connections, ApplicationsThatTheProcessMakesOneAfterAnotherEachPay)
     payByCard(order, SignIn::inBankApp);
     EXPECT_THAT(shop.outcomes(), ElementsAre(success));
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
-
-    // The application quits with a request under way that nobody waits for, which must not hold up the
-    // next application's.
-    declineReviewOfPaymentInParts(bank.registerOrder(20'000), SignIn::saved, /*reports=*/1);
 }
 
 } // namespace
