@@ -3,8 +3,7 @@
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Keychain/SecretConnection.h"
 #include "Platform/Keychain/WriteWatch.h"
-
-#include <QCoreApplication>
+#include "Platform/Support/ApplicationEnd.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,17 +54,12 @@ void UnwaitedSaves::add(Save save)
 void UnwaitedSaves::awaitOnQuit()
 {
     [[maybe_unused]] static const bool isAwaitedOnExit = std::atexit(waitOnQuit) == 0;
-    // Qt runs the post routines when an application is destroyed, and forgets them then: so each application
-    // of the process needs one of its own.
-    if (QCoreApplication::instance() && !m_isAwaitedByApplication.exchange(true))
-        qAddPostRoutine(waitOnQuit);
+    runAtApplicationEnd<&UnwaitedSaves::waitOnQuit>();
 }
 
 void UnwaitedSaves::waitOnQuit()
 {
-    auto& saves = ofProcess();
-    saves.m_isAwaitedByApplication = false;
-    saves.waitUntilDone(Clock::time_point::max());
+    ofProcess().waitUntilDone(Clock::time_point::max());
 }
 
 bool UnwaitedSaves::waitUntilDone(Clock::time_point deadline)

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -58,7 +57,6 @@ private:
     bool m_isSaving = false;
     /// When the save under way counts as stuck, unless it gets on before.
     Clock::time_point m_overdueAt;
-    std::atomic<bool> m_isAwaitedByApplication = false;
 };
 
 } // namespace kivo

@@ -1,6 +1,7 @@
 #include "Platform/Storage/DeferredFiles.h"
 
-#include <QCoreApplication>
+#include "Platform/Support/ApplicationEnd.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -99,16 +100,12 @@ void DeferredFiles::writePending()
 
 void DeferredFiles::awaitOnQuit()
 {
-    // An application runs its routines once, at its end, so each application of the process needs one.
-    if (m_isAwaitedOnQuit || !QCoreApplication::instance())
-        return;
-    m_isAwaitedOnQuit = true;
-    qAddPostRoutine([] {
-        auto& files = ofProcess();
-        files.waitUntilWritten();
-        const QMutexLocker lock(&files.m_mutex);
-        files.m_isAwaitedOnQuit = false;
-    });
+    runAtApplicationEnd<&DeferredFiles::waitOnQuit>();
+}
+
+void DeferredFiles::waitOnQuit()
+{
+    ofProcess().waitUntilWritten();
 }
 
 } // namespace kivo

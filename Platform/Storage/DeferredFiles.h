@@ -42,12 +42,12 @@ private:
 
     void writePending();
     void awaitOnQuit();
+    static void waitOnQuit();
 
     mutable QMutex m_mutex;
     std::map<QString, Change> m_pending;
     std::uint64_t m_changes = 0;
     bool m_isWriting = false;
-    bool m_isAwaitedOnQuit = false;
     QThreadPool m_writer;
 };
 
