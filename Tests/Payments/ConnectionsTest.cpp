@@ -19,12 +19,17 @@ class Connections : public PaymentTest {
 protected:
     enum class SignIn { inBankApp, saved };
 
-    void payByCard(const sandbox::Order& next, SignIn signIn)
+    void startPayment(const sandbox::Order& next, KivoMethod method, SignIn signIn)
     {
-        shop.method = KivoMethod::default_();
+        shop.method = std::move(method);
         shop.pay(next);
         if (signIn == SignIn::inBankApp)
             bankApp.approve();
+    }
+
+    void payByCard(const sandbox::Order& next, SignIn signIn)
+    {
+        startPayment(next, KivoMethod::default_(), signIn);
         customer.waitFor("Норв Классика");
         customer.click("Оплатить");
         customer.click("Закрыть");
@@ -37,10 +42,7 @@ protected:
         bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::hint; });
         bank.inject(Endpoint::paymentToken, Fault::hang());
         bank.inject(Endpoint::statusReport, Fault::hang());
-        shop.method = KivoMethod::withPartPay();
-        shop.pay(inParts);
-        if (signIn == SignIn::inBankApp)
-            bankApp.approve();
+        startPayment(inParts, KivoMethod::withPartPay(), signIn);
         customer.click("Оплатить частями");
         customer.doubleClick("Отменить операцию");
         customer.waitUntil("both reports to reach the bank", [&] { return bank.heldRequests() == 2; });
