@@ -152,6 +152,8 @@ TEST_F(Alerts, InALowWindowTheSheetScrollsToItsButtons)
 TEST(AlertWithoutButtons, AnswersCancelByItselfOnceItsTimeIsUp)
 {
     using namespace std::chrono_literals;
+    // Only the clock's own steps may count, however long a busy machine takes between them.
+    Clock::instance().freeze();
     Answer<AlertResult> answer;
     const auto waitForAnswer = [&]() -> Task<AlertResult> {
         Wait<AlertResult> wait;
