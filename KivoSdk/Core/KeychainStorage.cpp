@@ -22,11 +22,6 @@ void KeychainStorage::save(const QString& text, KeychainKey key)
     save(text.toUtf8(), key);
 }
 
-void KeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
-{
-    saveWithoutWaiting({{.key = key, .data = data}});
-}
-
 void KeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
 {
     for (const auto& [key, data] : entries) {
@@ -82,11 +77,6 @@ void DefaultKeychainStorage::delete_(KeychainKey key)
 void DefaultKeychainStorage::save(const QByteArray& data, KeychainKey key)
 {
     m_keychain.save(query(key), data);
-}
-
-void DefaultKeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
-{
-    m_keychain.saveWithoutWaiting(query(key), data);
 }
 
 void DefaultKeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)

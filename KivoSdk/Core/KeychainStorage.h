@@ -54,7 +54,10 @@ public:
 
     /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later waits
     /// for the save first.
-    virtual void saveWithoutWaiting(const QByteArray& data, KeychainKey);
+    void saveWithoutWaiting(const QByteArray& data, KeychainKey key)
+    {
+        saveWithoutWaiting({{.key = key, .data = data}});
+    }
     /// Saves the items as one, in the same way: whoever looks later finds all of them changed or none,
     /// unless the keychain fails between two.
     virtual void saveWithoutWaiting(const QList<Entry>& entries);
@@ -74,7 +77,7 @@ public:
     /// In one call to the keyring rather than two, since a payment saves its sign-in on its way to the cards.
     void save(const QByteArray& data, KeychainKey) override;
     using KeychainStorage::save;
-    void saveWithoutWaiting(const QByteArray& data, KeychainKey) override;
+    using KeychainStorage::saveWithoutWaiting;
     void saveWithoutWaiting(const QList<Entry>& entries) override;
     void deleteWithoutWaiting(const QList<KeychainKey>& keys) override;
 

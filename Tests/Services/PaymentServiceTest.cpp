@@ -29,8 +29,7 @@ constexpr PaymentChoice inParts{.paymentId = 101, .isBnplEnabled = true};
 class MinimalMetrics final : public PersonalMetricsService {
 public:
     Task<QString> getIpAddress() override { co_return u"None"_s; }
-    Task<QString> getUserData() override { co_return text(sandbox::minimalDeviceReport()); }
-    Task<QString> collectUserData() override { return getUserData(); }
+    Task<QString> collectUserData() override { co_return text(sandbox::minimalDeviceReport()); }
     Task<QString> takeUserData(Task<QString> collecting) override { co_return co_await collecting; }
 };
 

@@ -35,11 +35,6 @@ Task<QString> DefaultPersonalMetricsService::getIpAddress()
     return m_network->lookUpIpAddress();
 }
 
-Task<QString> DefaultPersonalMetricsService::getUserData()
-{
-    return takeUserData(collectUserData());
-}
-
 Task<QString> DefaultPersonalMetricsService::collectUserData()
 {
     const std::weak_ptr provider = m_provider;

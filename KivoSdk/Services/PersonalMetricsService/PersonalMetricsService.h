@@ -23,7 +23,7 @@ public:
 
     /// A fresh, signed device report as one line of JSON: the "deviceInfo" of a request. A fact that cannot
     /// be had costs its metric only. Throws `SDKError` with `personalInfo` when there is no report at all.
-    virtual Task<QString> getUserData() = 0;
+    Task<QString> getUserData() { return takeUserData(collectUserData()); }
 
     /// Starts the same report for a request that takes it later with `takeUserData`, so that the report is
     /// made while the caller waits for something else. It tells analytics nothing: what they hear of a report
@@ -39,7 +39,6 @@ public:
                                   std::shared_ptr<NetworkService> network);
 
     Task<QString> getIpAddress() override;
-    Task<QString> getUserData() override;
     Task<QString> collectUserData() override;
     Task<QString> takeUserData(Task<QString> collecting) override;
 
