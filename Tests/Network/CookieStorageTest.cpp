@@ -4,16 +4,15 @@
 #include "KivoSdk/Models/AuthModel.h"
 #include "KivoSdk/Models/AuthRefreshModel.h"
 #include "KivoSdk/Network/Targets/AuthTarget.h"
-#include "Platform/Keychain/WriteWatch.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Network/NetworkFixture.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/KeyringFreeze.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 
-#include <atomic>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -116,14 +115,10 @@ TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
 {
     sandbox::PrivateKeyring keyring;
     auto storage = makeStorage();
-    std::atomic<bool> isFrozen = false;
-    keychainWrites::setWatcher([&](keychainWrites::Moment moment) {
-        if (moment == keychainWrites::Moment::before && !isFrozen.exchange(true))
-            keyring.freeze();
-    });
+    const KeyringFreezeAtWrite freezing(keyring, keychainWrites::Moment::before);
     storage.save({{.cookie = QNetworkCookie("X-Sdk-Id-Key", "id"), .type = CookieType::idKey},
                   {.cookie = QNetworkCookie("X-Sdk-Refresh-Data", "data"), .type = CookieType::refreshData}});
-    ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return freezing.hasFrozen(); }));
     // Past the save's time limit, when every call that waits for it fails at once.
     std::this_thread::sleep_for(Keychain::timeLimit + std::chrono::milliseconds(100));
 
@@ -132,7 +127,6 @@ TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
     storage.removeCookies();
     EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
     keyring.thaw();
-    keychainWrites::setWatcher({});
 
     ASSERT_TRUE(waitUntil([] {
         try {

@@ -4,6 +4,7 @@
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/KeyringFreeze.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <future>
 #include <limits>
 #include <thread>
@@ -42,16 +42,6 @@ std::optional<Kind> failureOf(const std::function<void()>& call)
     }
     return std::nullopt;
 }
-
-/// Runs `watcher` around every write to the keyring for as long as it lives.
-struct WriteWatcher {
-    explicit WriteWatcher(std::function<void(Moment)> watcher)
-    {
-        keychainWrites::setWatcher(std::move(watcher));
-    }
-    ~WriteWatcher() { keychainWrites::setWatcher({}); }
-    Q_DISABLE_COPY_MOVE(WriteWatcher)
-};
 
 /// Waits for the keyring to answer again, once the calls that it held up are done.
 [[nodiscard]] bool waitForAnswers(const Keychain& keychain)
@@ -241,11 +231,8 @@ TEST(Keychain, AChangeThatReachesAFrozenKeyringIsNotReportedAsFailed)
     for (const auto& [name, change, held] : cases) {
         SCOPED_TRACE(name);
         keychain.save(item, "before");
-        // As a keyring does that asks its owner to unlock it, for as long as the owner types.
-        const WriteWatcher frozenAtTheWrite([&](Moment moment) {
-            if (moment == Moment::before)
-                keyring.freeze();
-        });
+        // For as long as its owner types.
+        const KeyringFreezeAtWrite frozenAtTheWrite(keyring, Moment::before);
 
         EXPECT_EQ(failureOf([&] { change(keychain); }), Kind::outcomeUnknown);
 
@@ -263,18 +250,14 @@ TEST(Keychain, ASaveAfterALateOneIsMadeAndTheLateOneNeverLandsAfterIt)
     for (const auto frozen : {Frozen::inItsSearch, Frozen::inItsWrite}) {
         SCOPED_TRACE(frozen == Frozen::inItsSearch ? "in its search" : "in its write");
         keychain.save(item, "old");
-        std::atomic<bool> isFrozen = false;
-        const WriteWatcher watcher([&](Moment moment) {
-            if (moment == Moment::before && frozen == Frozen::inItsWrite && !isFrozen.exchange(true))
-                keyring.freeze();
-        });
-        if (frozen == Frozen::inItsSearch) {
+        std::optional<KeyringFreezeAtWrite> frozenAtTheWrite;
+        if (frozen == Frozen::inItsWrite)
+            frozenAtTheWrite.emplace(keyring, Moment::before);
+        else
             keyring.freeze();
-            isFrozen = true;
-        }
 
         keychain.saveWithoutWaiting(item, "late");
-        ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+        ASSERT_TRUE(waitUntil([&] { return !frozenAtTheWrite || frozenAtTheWrite->hasFrozen(); }));
         // Past its time limit every other call fails at once.
         std::this_thread::sleep_for(Keychain::timeLimit + 100ms);
         QElapsedTimer timer;

@@ -1,13 +1,12 @@
 #include "KivoSdk/Services/AuthService/RefreshCookies.h"
 
 #include "Platform/Keychain/Keychain.h"
-#include "Platform/Keychain/WriteWatch.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Support/Awaiting.h"
+#include "Tests/Support/KeyringFreeze.h"
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <map>
 #include <thread>
 
@@ -162,18 +161,13 @@ TEST(SignInPair, IsNeverLeftHalfReplacedWhenTheKeyringStallsBetweenItsCookies)
     ASSERT_THAT(values(), ElementsAre("old-id", "old-data"));
 
     // Frozen once the first cookie is written, for longer than a save may wait for the keyring.
-    std::atomic<bool> isFrozen = false;
-    keychainWrites::setWatcher([&](keychainWrites::Moment moment) {
-        if (moment == keychainWrites::Moment::after && !isFrozen.exchange(true))
-            keyring.freeze();
-    });
+    const KeyringFreezeAtWrite freezing(keyring, keychainWrites::Moment::after);
     cookies.save(
         {QNetworkCookie("X-Sdk-Id-Key", "new-id"), QNetworkCookie("X-Sdk-Refresh-Data", "new-data")});
-    ASSERT_TRUE(waitUntil([&] { return isFrozen.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return freezing.hasFrozen(); }));
     EXPECT_THAT(values(), IsEmpty());
     std::this_thread::sleep_for(Keychain::timeLimit + std::chrono::milliseconds(100));
     keyring.thaw();
-    keychainWrites::setWatcher({});
 
     ASSERT_TRUE(waitUntil([&] { return !values().isEmpty(); }));
     EXPECT_THAT(values(), ElementsAre("new-id", "new-data"));
