@@ -71,12 +71,15 @@ SecretService* SecretConnection::service() const
         return state.service.get();
 
     forget();
+    // By default GLib ends the process when the session bus goes away, at the next turn of the context that
+    // the bus was connected in, which is this call's. So the bus is told otherwise before anything is asked
+    // of it: a service that fails to open because the bus has just gone must not end the host either.
+    const Owned<GDBusConnection> bus(checked(g_bus_get_sync, G_BUS_TYPE_SESSION));
+    g_dbus_connection_set_exit_on_close(bus.get(), false);
     // A proxy of our own rather than libsecret's shared one, which would outlive the bus it was made on. The
-    // connection is the process's shared one: this service cannot be given another.
+    // connection is the process's shared one, the bus above: this service cannot be given another.
     Owned<SecretService> service(
         checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE));
-    // By default GLib ends the process when the session bus goes away.
-    g_dbus_connection_set_exit_on_close(busOf(service.get()), false);
 
     state.owner = ownerOf(G_DBUS_PROXY(service.get()));
     state.service = std::move(service);

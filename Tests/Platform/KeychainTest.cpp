@@ -136,6 +136,23 @@ TEST(Keychain, FindsARestartedKeyringAgain)
     EXPECT_FALSE(keychain.exists(item));
 }
 
+TEST(Keychain, ASessionBusThatGoesAwayDuringACallLeavesTheHostRunning)
+{
+    // As when the user logs out while a call is under way, by default GLib ends the process. Which moment of
+    // the call counts differs from run to run, so the bus goes away at many moments of a first call to it.
+    for (int round = 0; round < 30; ++round) {
+        auto keyring = std::make_unique<sandbox::PrivateKeyring>();
+        const Keychain keychain;
+        auto reading =
+            std::async(std::launch::async, [&] { return failureOf([&] { keychain.read(item); }); });
+        std::this_thread::sleep_for(round * 200us);
+        keyring.reset();
+        reading.get();
+        // A bus that went away is told of in the next call.
+        failureOf([&] { keychain.exists(item); });
+    }
+}
+
 TEST(Keychain, ServesSeveralThreadsAtOnce)
 {
     const sandbox::PrivateKeyring keyring;
