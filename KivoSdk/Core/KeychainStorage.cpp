@@ -22,20 +22,48 @@ void KeychainStorage::save(const QString& text, KeychainKey key)
     save(text.toUtf8(), key);
 }
 
-void KeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
+void KeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
-    for (const auto& [key, data] : entries) {
-        try {
-            save(data, key);
-        } catch (const KeychainError&) {
-            // Nobody is waiting to hear of it.
-        }
+    try {
+        save(data, key);
+    } catch (const KeychainError&) {
+        // Nobody is waiting to hear of it.
     }
 }
 
-void KeychainStorage::deleteWithoutWaiting(const QList<KeychainKey>& keys)
+void KeychainStorage::addWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
-    for (const auto key : keys) {
+    try {
+        if (!exists(key))
+            add(data, key);
+    } catch (const KeychainError&) {
+        // Nobody is waiting to hear of it.
+    }
+}
+
+std::optional<QList<QByteArray>> KeychainStorage::readSignIn() const
+{
+    QList<QByteArray> items;
+    for (const auto key : signInKeys) {
+        const auto item = read(key);
+        if (!item)
+            return std::nullopt;
+        items.append(*item);
+    }
+    return items;
+}
+
+void KeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items)
+{
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        if (items[index])
+            saveWithoutWaiting(*items[index], signInKeys.at(index));
+    }
+}
+
+void KeychainStorage::deleteSignInWithoutWaiting()
+{
+    for (const auto key : signInKeys) {
         try {
             delete_(key);
         } catch (const KeychainError&) {
@@ -44,8 +72,11 @@ void KeychainStorage::deleteWithoutWaiting(const QList<KeychainKey>& keys)
     }
 }
 
+const QString DefaultKeychainStorage::signInSetName = u"signIn"_s;
+
 DefaultKeychainStorage::DefaultKeychainStorage()
     : m_service(sdkBundle().appName())
+    , m_signIn(signInSetName, {query(KeychainKey::cookieId), query(KeychainKey::cookieData)})
 {
 }
 
@@ -79,20 +110,30 @@ void DefaultKeychainStorage::save(const QByteArray& data, KeychainKey key)
     m_keychain.save(query(key), data);
 }
 
-void DefaultKeychainStorage::saveWithoutWaiting(const QList<Entry>& entries)
+void DefaultKeychainStorage::saveWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
-    QList<Keychain::Entry> saved;
-    for (const auto& [key, data] : entries)
-        saved.append({.query = query(key), .data = data});
-    m_keychain.saveWithoutWaiting(saved);
+    m_keychain.saveWithoutWaiting(query(key), data);
 }
 
-void DefaultKeychainStorage::deleteWithoutWaiting(const QList<KeychainKey>& keys)
+void DefaultKeychainStorage::addWithoutWaiting(const QByteArray& data, KeychainKey key)
 {
-    QList<KeychainQuery> removed;
-    for (const auto key : keys)
-        removed.append(query(key));
-    m_keychain.removeWithoutWaiting(removed);
+    m_keychain.addWithoutWaiting(query(key), data);
+}
+
+std::optional<QList<QByteArray>> DefaultKeychainStorage::readSignIn() const
+{
+    const auto save = m_signIn.read();
+    return save ? std::optional(save->values) : std::nullopt;
+}
+
+void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items)
+{
+    m_signIn.saveWithoutWaiting(items);
+}
+
+void DefaultKeychainStorage::deleteSignInWithoutWaiting()
+{
+    m_signIn.removeWithoutWaiting();
 }
 
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const

@@ -2,12 +2,14 @@
 
 #include "KivoSdk/Core/Assembly.h"
 #include "Platform/Keychain/Keychain.h"
+#include "Platform/Keychain/KeychainSet.h"
 #include "Platform/Support/RawValue.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace kivo {
@@ -31,8 +33,8 @@ enum class KeychainScope {
     sharedAppToken,
 };
 
-/// The SDK's long-lived secrets. Every operation but `saveWithoutWaiting` and `deleteWithoutWaiting` throws
-/// `KeychainError`, and promptly.
+/// The SDK's long-lived secrets. Every operation but those `WithoutWaiting` throws `KeychainError`, and
+/// promptly.
 class KeychainStorage {
 public:
     virtual ~KeychainStorage() = default;
@@ -46,23 +48,23 @@ public:
     /// Updates the item, or adds it when there is none.
     virtual void save(const QByteArray& data, KeychainKey);
     void save(const QString& text, KeychainKey);
-    /// An item and what it is to hold.
-    struct Entry {
-        KeychainKey key;
-        QByteArray data;
-    };
 
     /// Saves, as far as it can, without holding up the caller, and never throws. Whatever comes later waits
     /// for the save first.
-    void saveWithoutWaiting(const QByteArray& data, KeychainKey key)
-    {
-        saveWithoutWaiting({{.key = key, .data = data}});
-    }
-    /// Saves the items as one, in the same way: whoever looks later finds all of them changed or none,
-    /// unless the keychain fails between two.
-    virtual void saveWithoutWaiting(const QList<Entry>& entries);
-    /// Removes the items as one, in the same way, and after every save that came before.
-    virtual void deleteWithoutWaiting(const QList<KeychainKey>& keys);
+    virtual void saveWithoutWaiting(const QByteArray& data, KeychainKey key);
+    /// Adds the item in the same way, unless the keychain holds one by the time that it is made.
+    virtual void addWithoutWaiting(const QByteArray& data, KeychainKey key);
+
+    /// The keys of the saved sign-in, whose items are kept as one.
+    static constexpr std::array signInKeys{KeychainKey::cookieId, KeychainKey::cookieData};
+    /// The items of the sign-in, in the order of `signInKeys`, as one save left them: never items of two.
+    virtual std::optional<QList<QByteArray>> readSignIn() const;
+    /// Saves the sign-in's items as one without waiting, in the order of `signInKeys`. An item without data
+    /// keeps what it holds.
+    virtual void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items);
+    /// Removes the sign-in without waiting. No read finds what was saved before, from the moment this
+    /// returns and in every later launch, whatever the keychain does.
+    virtual void deleteSignInWithoutWaiting();
 };
 
 class DefaultKeychainStorage final : public KeychainStorage {
@@ -77,15 +79,21 @@ public:
     /// In one call to the keyring rather than two, since a payment saves its sign-in on its way to the cards.
     void save(const QByteArray& data, KeychainKey) override;
     using KeychainStorage::save;
-    using KeychainStorage::saveWithoutWaiting;
-    void saveWithoutWaiting(const QList<Entry>& entries) override;
-    void deleteWithoutWaiting(const QList<KeychainKey>& keys) override;
+    void saveWithoutWaiting(const QByteArray& data, KeychainKey key) override;
+    void addWithoutWaiting(const QByteArray& data, KeychainKey key) override;
+    std::optional<QList<QByteArray>> readSignIn() const override;
+    void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items) override;
+    void deleteSignInWithoutWaiting() override;
+
+    /// The name under which the removals of the sign-in are noted on the disk.
+    static const QString signInSetName;
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;
 
     Keychain m_keychain;
     QString m_service;
+    KeychainSet m_signIn;
 };
 
 using KeychainStorageAssembly = FactoryAssembly<KeychainStorage, DefaultKeychainStorage>;

@@ -70,7 +70,9 @@ QString DefaultLocalSessionIdentifierService::loadOrCreateUserId()
         if (stored && stored->isValidUtf8())
             return QString::fromUtf8(*stored);
     } catch (const KeychainError&) {
-        // Nothing is saved after a failed read: that could replace an identifier which is only out of reach.
+        // The keyring may only be out of reach, and hold an identifier that must not be replaced. So the new
+        // one is kept once it answers, unless it holds one by then.
+        m_storage->addWithoutWaiting(created.toUtf8(), KeychainKey::userId);
         return created;
     }
     // The first request of a payment carries the identifier, and a fresh keyring takes tens of milliseconds

@@ -3,6 +3,7 @@
 #include "KivoSdk/Network/SecureHTTPCookie.h"
 #include "Platform/Keychain/KeychainError.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace kivo {
@@ -14,6 +15,13 @@ constinit std::atomic<int> changes = 0;
 KeychainKey account(CookieType type)
 {
     return type == CookieType::refreshData ? KeychainKey::cookieData : KeychainKey::cookieId;
+}
+
+/// Where the cookie stands in the keychain's sign-in.
+qsizetype indexOf(CookieType type)
+{
+    return std::ranges::find(KeychainStorage::signInKeys, account(type))
+           - KeychainStorage::signInKeys.begin();
 }
 
 } // namespace
@@ -36,32 +44,47 @@ DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> stor
 void DefaultCookieStorage::save(const QList<Entry>& cookies)
 {
     ++changes;
-    QList<KeychainStorage::Entry> archives;
+    QList<std::optional<QByteArray>> archives(KeychainStorage::signInKeys.size());
     for (const auto& [cookie, type] : cookies)
-        archives.append({.key = account(type), .data = json::encode(SecureHTTPCookie::from(cookie))});
+        archives[indexOf(type)] = json::encode(SecureHTTPCookie::from(cookie));
     // A payment saves its sign-in on its way to the cards, and a write to the keyring waits for its disk. A
     // save that fails leaves the next payment without a saved sign-in, which it survives. The cookies go
     // as one save, since the gateway refuses a new one of the pair with an old other.
-    m_storage->saveWithoutWaiting(archives);
+    m_storage->saveSignInWithoutWaiting(archives);
 }
 
 std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) const
 {
+    const auto both = cookies();
+    return both.isEmpty() ? std::nullopt : std::optional(both.at(indexOf(type)));
+}
+
+QList<QNetworkCookie> DefaultCookieStorage::cookies() const
+{
     try {
-        const auto archive = m_storage->read(account(type));
-        const auto stored = archive ? json::tryDecode<SecureHTTPCookie>(*archive) : std::nullopt;
-        return stored ? stored->cookie() : std::nullopt;
+        const auto archives = m_storage->readSignIn();
+        if (!archives)
+            return {};
+        QList<QNetworkCookie> result;
+        for (const auto& archive : *archives) {
+            const auto stored = json::tryDecode<SecureHTTPCookie>(archive);
+            const auto cookie = stored ? stored->cookie() : std::nullopt;
+            if (!cookie)
+                return {};
+            result.append(*cookie);
+        }
+        return result;
     } catch (const KeychainError&) {
-        return std::nullopt;
+        return {};
     }
 }
 
 void DefaultCookieStorage::removeCookies()
 {
     ++changes;
-    // In turn with the saves: a removal that waited for a save which the keyring holds up would fail at
-    // once, and the save would then land and sign the customer in again.
-    m_storage->deleteWithoutWaiting({account(CookieType::idKey), account(CookieType::refreshData)});
+    // In turn with the saves, and noted on the disk at once: a sign-in that the keyring still holds up, or
+    // that it has not yet removed when the process ends, must never sign the customer in again.
+    m_storage->deleteSignInWithoutWaiting();
 }
 
 } // namespace kivo

@@ -38,8 +38,11 @@ public:
     /// Saves the cookies as one: whoever reads later finds all of them or none of them replaced.
     virtual void save(const QList<Entry>& cookies) = 0;
 
-    /// Also one that has expired: that is for the gateway to judge.
+    /// Also one that has expired: that is for the gateway to judge. None when the other one of the pair is
+    /// missing.
     virtual std::optional<QNetworkCookie> cookie(CookieType type) const = 0;
+    /// Both cookies, the id key first, or none.
+    virtual QList<QNetworkCookie> cookies() const = 0;
     virtual void removeCookies() = 0;
 };
 
@@ -50,6 +53,7 @@ public:
     using CookieStorage::save;
     void save(const QList<Entry>& cookies) override;
     std::optional<QNetworkCookie> cookie(CookieType type) const override;
+    QList<QNetworkCookie> cookies() const override;
     void removeCookies() override;
 
 private:

@@ -6,8 +6,11 @@
 #include "Platform/Keychain/UnwaitedSaves.h"
 #include "Platform/Keychain/WriteWatch.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -42,11 +45,10 @@ enum class Access { reads, writes };
 /// Where a call on a thread of its own has got to.
 enum class Stage { searching, going, givenUp };
 
-/// Runs `operation` on the matching items, unless `deadline` has passed first. It gets a thread of its own
-/// because a call to a frozen keyring or bus cannot always be interrupted, only left behind.
+/// Runs `operation` with the connection, unless `deadline` has passed first. It gets a thread of its own
+/// because a call to a frozen keyring or bus cannot be interrupted, only left behind.
 template<typename Operation>
-auto onThreadOfItsOwn(SecretItems::Attributes wanted, Access access, Operation operation,
-                      std::chrono::steady_clock::time_point deadline)
+auto onThreadOfItsOwn(Access access, Operation operation, std::chrono::steady_clock::time_point deadline)
 {
     const KeychainError noAnswer(Kind::errorStatus, u"The keyring does not answer."_s);
     if (overdueCalls > 0)
@@ -59,18 +61,18 @@ auto onThreadOfItsOwn(SecretItems::Attributes wanted, Access access, Operation o
     };
     const auto progress = std::make_shared<Progress>();
 
-    std::packaged_task call(
-        [wanted = std::move(wanted), operation = std::move(operation), progress, noAnswer] {
-            return SecretConnection::use([&](const SecretConnection& connection) {
-                const SecretItems items(connection, wanted);
-                // The call goes on or is given up in one step, taken by whichever of the two threads comes
-                // first: so a change is either sent while its caller still waits, or never.
+    std::packaged_task call([operation = std::move(operation), progress, noAnswer] {
+        return SecretConnection::use([&](const SecretConnection& connection) {
+            // The call goes on or is given up in one step, taken by whichever of the two threads comes first:
+            // so a change is either sent while its caller still waits, or never.
+            const auto goOn = [&] {
                 auto stage = Stage::searching;
                 if (!progress->stage.compare_exchange_strong(stage, Stage::going) && stage != Stage::going)
                     throw noAnswer;
-                return operation(items);
-            });
+            };
+            return operation(connection, goOn);
         });
+    });
     auto result = call.get_future();
 
     std::thread([call = std::move(call), progress]() mutable {
@@ -91,16 +93,82 @@ auto onThreadOfItsOwn(SecretItems::Attributes wanted, Access access, Operation o
     return result.get();
 }
 
-/// Runs `operation` on the matching items after the saves that nobody waited for. Each of the two waits
-/// takes the time limit at the most.
+/// Runs `operation` with the connection after the saves that nobody waited for. Each of the two waits takes
+/// the time limit at the most. `operation` calls its second argument once it has found what it changes and
+/// before it sends a change.
 template<typename Operation>
-auto withItems(SecretItems::Attributes wanted, Access access, Operation operation)
+auto withConnection(Access access, Operation operation)
 {
     using std::chrono::steady_clock;
     if (!UnwaitedSaves::ofProcess().waitUntilDone(steady_clock::now() + Keychain::timeLimit))
         throw KeychainError(Kind::errorStatus, u"The keyring does not answer."_s);
-    return onThreadOfItsOwn(std::move(wanted), access, std::move(operation),
-                            steady_clock::now() + Keychain::timeLimit);
+    return onThreadOfItsOwn(access, std::move(operation), steady_clock::now() + Keychain::timeLimit);
+}
+
+/// Runs `operation` on the matching items, as `withConnection` does.
+template<typename Operation>
+auto withItems(SecretItems::Attributes wanted, Access access, Operation operation)
+{
+    return withConnection(access, [wanted = std::move(wanted), operation = std::move(operation)](
+                                      const SecretConnection& connection, const auto& goOn) {
+        const SecretItems items(connection, wanted);
+        goOn();
+        return operation(items);
+    });
+}
+
+constexpr auto generationAttribute = "generation";
+
+/// The number of the set's save that made an item: an item saved on its own counts as save 0.
+qint64 generationOf(const SecretItems::Item& item)
+{
+    const auto found = item.attributes.find(generationAttribute);
+    return found == item.attributes.end() ? 0 : QByteArray::fromStdString(found->second).toLongLong();
+}
+
+/// Each member's items, searched one after the other on the connection.
+std::vector<std::vector<SecretItems::Item>>
+itemsOfMembers(const SecretConnection& connection, const std::vector<SecretItems::Attributes>& members)
+{
+    std::vector<std::vector<SecretItems::Item>> result;
+    for (const auto& member : members)
+        result.push_back(SecretItems(connection, member).items());
+    return result;
+}
+
+/// The path of the newest of `items` above `supersededUpTo`.
+std::optional<std::string> newestItem(const std::vector<SecretItems::Item>& items, qint64 supersededUpTo)
+{
+    const auto newest = std::ranges::max_element(items, std::less(), generationOf);
+    if (newest == items.end() || generationOf(*newest) <= supersededUpTo)
+        return std::nullopt;
+    return newest->path;
+}
+
+/// The newest save above `supersededUpTo` that each member has an item of, with each member's item of it.
+std::optional<std::pair<qint64, std::vector<std::string>>>
+newestWholeSave(const std::vector<std::vector<SecretItems::Item>>& members, qint64 supersededUpTo)
+{
+    if (members.empty())
+        return std::nullopt;
+    std::vector<qint64> numbers;
+    for (const auto& item : members.front())
+        numbers.push_back(generationOf(item));
+    std::ranges::sort(numbers, std::greater());
+    for (const auto number : numbers) {
+        if (number <= supersededUpTo)
+            break;
+        std::vector<std::string> paths;
+        for (const auto& items : members) {
+            const auto found = std::ranges::find(items, number, generationOf);
+            if (found == items.end())
+                break;
+            paths.push_back(found->path);
+        }
+        if (paths.size() == members.size())
+            return std::pair(number, std::move(paths));
+    }
+    return std::nullopt;
 }
 
 /// Changes the items with `change`, which tests may watch.
@@ -173,18 +241,131 @@ void Keychain::saveWithoutWaiting(const KeychainQuery& query, const QByteArray& 
 
 void Keychain::saveWithoutWaiting(const QList<Entry>& entries) const
 {
-    UnwaitedSaves::Save save;
+    struct Saved {
+        SecretItems::Attributes wanted;
+        QString label;
+        QByteArray data;
+    };
+    std::vector<Saved> saved;
     for (const auto& [query, data] : entries)
-        save.push_back({.wanted = attributes(query, m_hostIdentity), .label = labelOf(query), .data = data});
-    UnwaitedSaves::ofProcess().add(std::move(save));
+        saved.push_back({.wanted = attributes(query, m_hostIdentity), .label = labelOf(query), .data = data});
+    std::vector<SecretItems::Attributes> replaced;
+    std::ranges::transform(saved, std::back_inserter(replaced), &Saved::wanted);
+    UnwaitedSaves::ofProcess().add({
+        .replaces = replaced,
+        .make =
+            [saved](const SecretConnection& connection) {
+                for (const auto& [wanted, label, data] : saved) {
+                    const SecretItems items(connection, wanted);
+                    UnwaitedSaves::change([&] { items.save(label, data); });
+                }
+            },
+    });
 }
 
-void Keychain::removeWithoutWaiting(const QList<KeychainQuery>& queries) const
+void Keychain::addWithoutWaiting(const KeychainQuery& query, const QByteArray& data) const
 {
-    UnwaitedSaves::Save removal;
-    for (const auto& query : queries)
-        removal.push_back({.wanted = attributes(query, m_hostIdentity), .label = labelOf(query), .data = {}});
-    UnwaitedSaves::ofProcess().add(std::move(removal));
+    UnwaitedSaves::ofProcess().add({
+        .replaces = {},
+        .make =
+            [wanted = attributes(query, m_hostIdentity), label = labelOf(query),
+             data](const SecretConnection& connection) {
+                const SecretItems items(connection, wanted);
+                if (items.isEmpty())
+                    UnwaitedSaves::change([&] { items.create(label, data); });
+            },
+    });
+}
+
+std::optional<Keychain::SetSave> Keychain::readSet(const QList<KeychainQuery>& members,
+                                                   qint64 supersededUpTo) const
+{
+    std::vector<SecretItems::Attributes> wanted;
+    for (const auto& member : members)
+        wanted.push_back(attributes(member, m_hostIdentity));
+    return withConnection(
+        Access::reads,
+        [wanted, supersededUpTo](const SecretConnection& connection, const auto&) -> std::optional<SetSave> {
+            const auto found = newestWholeSave(itemsOfMembers(connection, wanted), supersededUpTo);
+            if (!found)
+                return std::nullopt;
+            SetSave save{.number = found->first, .values = {}};
+            for (const auto& path : found->second)
+                save.values.append(SecretItems::secretOf(connection, path));
+            return save;
+        });
+}
+
+void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
+                                     const QList<std::optional<QByteArray>>& values, qint64 number,
+                                     qint64 supersededUpTo) const
+{
+    struct Member {
+        SecretItems::Attributes wanted;
+        QString label;
+        std::optional<QByteArray> value;
+    };
+    std::vector<Member> saved;
+    for (qsizetype index = 0; index < members.size(); ++index) {
+        saved.push_back({.wanted = attributes(members[index], m_hostIdentity),
+                         .label = labelOf(members[index]),
+                         .value = values.value(index)});
+    }
+    const bool isWhole =
+        std::ranges::all_of(saved, [](const Member& member) { return member.value.has_value(); });
+    std::vector<SecretItems::Attributes> replaced;
+    if (isWhole)
+        std::ranges::transform(saved, std::back_inserter(replaced), &Member::wanted);
+
+    UnwaitedSaves::ofProcess().add({
+        .replaces = replaced,
+        .make =
+            [saved, number, supersededUpTo](const SecretConnection& connection) {
+                std::vector<SecretItems::Attributes> wanted;
+                std::ranges::transform(saved, std::back_inserter(wanted), &Member::wanted);
+                const auto before = itemsOfMembers(connection, wanted);
+                const auto current = newestWholeSave(before, supersededUpTo);
+                const SecretItems::Attributes marked{{generationAttribute, std::to_string(number)}};
+
+                for (std::size_t index = 0; index < saved.size(); ++index) {
+                    const SecretItems items(connection, saved[index].wanted);
+                    auto value = saved[index].value;
+                    if (!value) {
+                        if (const auto kept = current ? std::optional(current->second[index])
+                                                      : newestItem(before[index], supersededUpTo))
+                            value = SecretItems::secretOf(connection, *kept);
+                    }
+                    if (value)
+                        UnwaitedSaves::change([&] { items.create(saved[index].label, *value, marked); });
+                }
+                // Only now that every member of the new save is in may the earlier ones go.
+                for (const auto& items : before) {
+                    for (const auto& item : items) {
+                        if (generationOf(item) != number)
+                            UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
+                    }
+                }
+            },
+    });
+}
+
+void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members, qint64 upTo) const
+{
+    std::vector<SecretItems::Attributes> removed;
+    for (const auto& member : members)
+        removed.push_back(attributes(member, m_hostIdentity));
+    UnwaitedSaves::ofProcess().add({
+        .replaces = removed,
+        .make =
+            [removed, upTo](const SecretConnection& connection) {
+                for (const auto& items : itemsOfMembers(connection, removed)) {
+                    for (const auto& item : items) {
+                        if (generationOf(item) <= upTo)
+                            UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
+                    }
+                }
+            },
+    });
 }
 
 void Keychain::remove(const KeychainQuery& query) const

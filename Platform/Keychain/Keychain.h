@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace kivo {
@@ -21,7 +22,7 @@ struct KeychainQuery {
 
 /// Secrets in the user's keyring, reached through the Secret Service. It never asks the user for a password.
 ///
-/// Every operation but `saveWithoutWaiting` and `removeWithoutWaiting` throws `KeychainError`. It returns
+/// Every operation but those `WithoutWaiting` throws `KeychainError`. It returns
 /// within `timeLimit`, or twice that when it first waits for the saves that nobody waited for. A change that
 /// the keyring was sent and has not answered in time throws `outcomeUnknown`, since it may still be made; one
 /// that fails otherwise is never made. While a call that ran out of time is still unanswered, the others fail
@@ -52,16 +53,35 @@ public:
         QByteArray data;
     };
 
-    /// Saves as `save` does, but returns at once and drops a failure. Every call that comes later waits for
-    /// it first, within its own time limit. Such saves are made in the order that they were asked for, and
-    /// the application and the process wait for them before they quit.
+    /// Saves as `save` does, but returns at once and logs a failure. The save waits for the keyring as long
+    /// as the process runs, and every call that comes later waits for it first, within its own time limit.
+    /// Such saves are made in the order that they were asked for, and the application and the process wait
+    /// for them before they quit, as long as the keyring gets on with them.
     void saveWithoutWaiting(const KeychainQuery&, const QByteArray& data) const;
+    /// Adds the item in the same way, unless the keyring holds one by then.
+    void addWithoutWaiting(const KeychainQuery&, const QByteArray& data) const;
     /// Saves the items as one: each after the other, with no call between, and all of them once the first
     /// is written, unless the keyring fails one.
     void saveWithoutWaiting(const QList<Entry>& entries) const;
-    /// Removes the items as one, in the same way and in turn with the saves: so a removal that comes after a
-    /// save that the keyring holds up is made after it, and none of them is left.
-    void removeWithoutWaiting(const QList<KeychainQuery>& queries) const;
+
+    /// One save of items that are only worth anything together, such as the two halves of a sign-in: its
+    /// number, and the members' values in their order.
+    struct SetSave {
+        qint64 number = 0;
+        QList<QByteArray> values;
+    };
+    /// The newest save of the set `members` that holds each of them and whose number is above
+    /// `supersededUpTo`. Items that were saved one by one count as save number 0.
+    std::optional<SetSave> readSet(const QList<KeychainQuery>& members, qint64 supersededUpTo) const;
+    /// Saves `values` as the set's save `number`, without waiting: beside the earlier saves, which it removes
+    /// only once all its members are in. So a process that ends at any moment leaves the one whole save or
+    /// the other, never members of both. A member without a value keeps the one of the newest save that
+    /// `readSet` would find then, or else its own newest item, as one saved on its own would.
+    void saveSetWithoutWaiting(const QList<KeychainQuery>& members,
+                               const QList<std::optional<QByteArray>>& values, qint64 number,
+                               qint64 supersededUpTo) const;
+    /// Removes the set's saves up to number `upTo`, without waiting, and leaves later ones.
+    void removeSetWithoutWaiting(const QList<KeychainQuery>& members, qint64 upTo) const;
 
 private:
     QString labelOf(const KeychainQuery&) const;

@@ -81,6 +81,8 @@ SecretService* SecretConnection::service() const
     Owned<SecretService> service(
         checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE));
 
+    // Its calls of libsecret's own, such as opening the encrypted session, wait as ours do.
+    g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(service.get()), G_MAXINT);
     state.owner = ownerOf(G_DBUS_PROXY(service.get()));
     state.service = std::move(service);
     state.address = address;

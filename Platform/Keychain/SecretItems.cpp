@@ -7,6 +7,8 @@
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace kivo {
@@ -24,24 +26,52 @@ OwnedValue secretValue(const QByteArray& secret)
     return OwnedValue(secret_value_new(secret.constData(), secret.size(), "application/octet-stream"));
 }
 
-Owned<gchar, g_free> defaultKeyringPath(SecretService* service)
-{
-    Owned<gchar, g_free> path(
-        checked(secret_service_read_alias_dbus_path_sync, service, SECRET_COLLECTION_DEFAULT));
-    if (!path)
-        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
-    return path;
-}
+constexpr auto servicePath = "/org/freedesktop/secrets";
+constexpr auto serviceInterface = "org.freedesktop.Secret.Service";
+/// What the service answers for a prompt when it needs none.
+constexpr std::string_view noPrompt = "/";
 
 /// Asks the service's object at `path` over the service's own connection, which is quicker than through an
 /// object of libsecret's: that would ask for all its properties first and listen for their changes.
+///
+/// The call waits for as long as the service takes. A caller that cannot wait leaves the call behind on a
+/// thread of its own; a save that nobody waits for must not be lost to a keyring that only paused.
 Owned<GVariant, g_variant_unref> ask(SecretService* service, const gchar* path, const gchar* interface,
                                      const gchar* method, GVariant* parameters, const GVariantType* replyType)
 {
     return Owned<GVariant, g_variant_unref>(
         checked(g_dbus_connection_call_sync, g_dbus_proxy_get_connection(G_DBUS_PROXY(service)),
                 g_dbus_proxy_get_name(G_DBUS_PROXY(service)), path, interface, method, parameters, replyType,
-                G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/-1));
+                G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/G_MAXINT));
+}
+
+std::string defaultKeyringPath(SecretService* service)
+{
+    const auto reply = ask(service, servicePath, serviceInterface, "ReadAlias",
+                           g_variant_new("(s)", "default"), G_VARIANT_TYPE("(o)"));
+    const gchar* path = nullptr;
+    g_variant_get(reply.get(), "(&o)", &path);
+    if (noPrompt == path)
+        throw KeychainError(Kind::errorStatus, u"There is no default keyring."_s);
+    return path;
+}
+
+std::vector<std::string> pathsOf(GVariant* paths)
+{
+    std::vector<std::string> result;
+    GVariantIter each;
+    const gchar* path = nullptr;
+    g_variant_iter_init(&each, paths);
+    while (g_variant_iter_next(&each, "&o", &path))
+        result.emplace_back(path);
+    return result;
+}
+
+/// A change that the service wants a person to confirm finds the keyring locked, since nobody is asked here.
+void expectNoPrompt(GVariant* prompt)
+{
+    if (noPrompt != g_variant_get_string(prompt, nullptr))
+        throw KeychainError(Kind::locked);
 }
 
 /// The path of the connection's session, which secrets are sent in. It is opened once for the connection.
@@ -53,17 +83,12 @@ const gchar* sessionPath(SecretService* service)
 }
 
 /// Attributes as the service takes them, a{ss}.
-GVariant* attributesVariant(GHashTable* attributes)
+GVariant* attributesVariant(const SecretItems::Attributes& attributes)
 {
     GVariantBuilder builder;
     g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
-    GHashTableIter each;
-    gpointer name = nullptr;
-    gpointer value = nullptr;
-    g_hash_table_iter_init(&each, attributes);
-    while (g_hash_table_iter_next(&each, &name, &value))
-        g_variant_builder_add(&builder, "{ss}", static_cast<const gchar*>(name),
-                              static_cast<const gchar*>(value));
+    for (const auto& [name, value] : attributes)
+        g_variant_builder_add(&builder, "{ss}", name.c_str(), value.c_str());
     return g_variant_builder_end(&builder);
 }
 
@@ -81,40 +106,36 @@ bool isLocked(SecretService* service, const gchar* keyringPath)
 
 struct SecretItems::Search {
     SecretService* service = nullptr;
-    Owned<GHashTable, g_hash_table_unref> attributes{
-        g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
-    /// Known when nothing was found.
-    Owned<gchar, g_free> keyringPath;
-    Owned<gchar*, g_strfreev> itemPaths;
+    Attributes attributes;
+    /// Known when nothing was found, or once an item was made.
+    std::optional<std::string> keyringPath;
+    std::vector<std::string> itemPaths;
 };
 
 SecretItems::SecretItems(const SecretConnection& connection, const Attributes& attributes)
     : m_search(std::make_unique<Search>())
+    , m_connection(connection)
 {
     auto& search = *m_search;
-    for (const auto& [name, value] : attributes)
-        g_hash_table_insert(search.attributes.get(), g_strdup(name.c_str()), g_strdup(value.c_str()));
+    search.attributes = attributes;
     search.service = connection.service();
 
     // Items are reached by their paths rather than by objects of their own, each of which would cost the
     // service more questions.
-    gchar** unlocked = nullptr;
-    gchar** locked = nullptr;
-    GError* error = nullptr;
-    secret_service_search_for_dbus_paths_sync(search.service, nullptr, search.attributes.get(), nullptr,
-                                              &unlocked, &locked, &error);
-    search.itemPaths.reset(unlocked);
-    const Owned<gchar*, g_strfreev> lockedPaths(locked);
-    if (const Owned<GError, g_error_free> failure{error})
-        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
-    if (lockedPaths && *lockedPaths)
+    const auto reply =
+        ask(search.service, servicePath, serviceInterface, "SearchItems",
+            g_variant_new("(@a{ss})", attributesVariant(attributes)), G_VARIANT_TYPE("(aoao)"));
+    const Owned<GVariant, g_variant_unref> unlocked(g_variant_get_child_value(reply.get(), 0));
+    const Owned<GVariant, g_variant_unref> locked(g_variant_get_child_value(reply.get(), 1));
+    if (g_variant_n_children(locked.get()) > 0)
         throw KeychainError(Kind::locked);
+    search.itemPaths = pathsOf(unlocked.get());
 
     // Finding nothing is only an answer when the keyring is open. It is asked each time, because it may have
     // been locked since.
     if (isEmpty()) {
         search.keyringPath = defaultKeyringPath(search.service);
-        if (isLocked(search.service, search.keyringPath.get()))
+        if (isLocked(search.service, search.keyringPath->c_str()))
             throw KeychainError(Kind::locked);
     }
 }
@@ -123,18 +144,44 @@ SecretItems::~SecretItems() = default;
 
 bool SecretItems::isEmpty() const
 {
-    return !m_search->itemPaths || !*m_search->itemPaths;
+    return m_search->itemPaths.empty();
 }
 
 std::optional<QByteArray> SecretItems::firstSecret() const
 {
     if (isEmpty())
         return std::nullopt;
+    return secretOf(m_connection, m_search->itemPaths.front());
+}
 
+std::vector<SecretItems::Item> SecretItems::items() const
+{
+    std::vector<Item> result;
+    for (const auto& path : m_search->itemPaths) {
+        const auto reply = ask(m_search->service, path.c_str(), "org.freedesktop.DBus.Properties", "Get",
+                               g_variant_new("(ss)", itemInterface, "Attributes"), G_VARIANT_TYPE("(v)"));
+        const Owned<GVariant, g_variant_unref> value(g_variant_get_child_value(reply.get(), 0));
+        const Owned<GVariant, g_variant_unref> attributes(g_variant_get_variant(value.get()));
+        Item item{.path = path, .attributes = {}};
+        if (g_variant_is_of_type(attributes.get(), G_VARIANT_TYPE("a{ss}"))) {
+            GVariantIter each;
+            const gchar* name = nullptr;
+            const gchar* text = nullptr;
+            g_variant_iter_init(&each, attributes.get());
+            while (g_variant_iter_next(&each, "{&s&s}", &name, &text))
+                item.attributes.emplace(name, text);
+        }
+        result.push_back(std::move(item));
+    }
+    return result;
+}
+
+QByteArray SecretItems::secretOf(const SecretConnection& connection, const std::string& path)
+{
     // The item is asked itself: libsecret's call that asks the service for it never lets go of what it makes
     // for the call, some one and a half kilobytes a read, for as long as the process lives.
-    auto* service = m_search->service;
-    const auto reply = ask(service, m_search->itemPaths.get()[0], itemInterface, "GetSecret",
+    auto* service = connection.service();
+    const auto reply = ask(service, path.c_str(), itemInterface, "GetSecret",
                            g_variant_new("(o)", sessionPath(service)), G_VARIANT_TYPE("((oayays))"));
     const Owned<GVariant, g_variant_unref> encoded(g_variant_get_child_value(reply.get(), 0));
     const OwnedValue value(secret_service_decode_dbus_secret(service, encoded.get()));
@@ -146,22 +193,29 @@ std::optional<QByteArray> SecretItems::firstSecret() const
     return QByteArray(bytes, static_cast<qsizetype>(size));
 }
 
-void SecretItems::create(const QString& label, const QByteArray& secret) const
+void SecretItems::create(const QString& label, const QByteArray& secret, const Attributes& extra) const
 {
-    if (!m_search->keyringPath)
-        m_search->keyringPath = defaultKeyringPath(m_search->service);
+    auto& search = *m_search;
+    if (!search.keyringPath)
+        search.keyringPath = defaultKeyringPath(search.service);
+    auto attributes = search.attributes;
+    attributes.insert(extra.begin(), extra.end());
 
     // Made in the keyring directly, for an object of libsecret's for the keyring and for the new item would
     // each ask for all their properties first.
-    const Owned<GHashTable, g_hash_table_unref> properties(g_hash_table_new_full(
-        g_str_hash, g_str_equal, g_free, reinterpret_cast<GDestroyNotify>(g_variant_unref)));
-    g_hash_table_insert(properties.get(), g_strconcat(itemInterface, ".Label", nullptr),
-                        g_variant_ref_sink(g_variant_new_string(label.toUtf8().constData())));
-    g_hash_table_insert(properties.get(), g_strconcat(itemInterface, ".Attributes", nullptr),
-                        g_variant_ref_sink(attributesVariant(m_search->attributes.get())));
-    const Owned<gchar, g_free> created(checked(secret_service_create_item_dbus_path_sync, m_search->service,
-                                               m_search->keyringPath.get(), properties.get(),
-                                               secretValue(secret).get(), SECRET_ITEM_CREATE_REPLACE));
+    GVariantBuilder properties;
+    g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
+    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Label",
+                          g_variant_new_string(label.toUtf8().constData()));
+    g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Attributes",
+                          attributesVariant(attributes));
+    sessionPath(search.service);
+    auto* encoded = secret_service_encode_dbus_secret(search.service, secretValue(secret).get());
+    const auto reply = ask(
+        search.service, search.keyringPath->c_str(), "org.freedesktop.Secret.Collection", "CreateItem",
+        g_variant_new("(a{sv}@(oayays)b)", &properties, encoded, /*replace=*/TRUE), G_VARIANT_TYPE("(oo)"));
+    const Owned<GVariant, g_variant_unref> prompt(g_variant_get_child_value(reply.get(), 1));
+    expectNoPrompt(prompt.get());
 }
 
 void SecretItems::setSecrets(const QByteArray& secret) const
@@ -171,9 +225,9 @@ void SecretItems::setSecrets(const QByteArray& secret) const
     sessionPath(service);
     const Owned<GVariant, g_variant_unref> encoded(
         g_variant_ref_sink(secret_service_encode_dbus_secret(service, secretValue(secret).get())));
-    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path) {
-        ask(service, *path, itemInterface, "SetSecret", g_variant_new("(@(oayays))", encoded.get()), nullptr);
-    }
+    for (const auto& path : m_search->itemPaths)
+        ask(service, path.c_str(), itemInterface, "SetSecret", g_variant_new("(@(oayays))", encoded.get()),
+            nullptr);
 }
 
 void SecretItems::save(const QString& label, const QByteArray& secret) const
@@ -184,10 +238,18 @@ void SecretItems::save(const QString& label, const QByteArray& secret) const
         setSecrets(secret);
 }
 
+void SecretItems::remove(const SecretConnection& connection, const std::string& path)
+{
+    const auto reply =
+        ask(connection.service(), path.c_str(), itemInterface, "Delete", nullptr, G_VARIANT_TYPE("(o)"));
+    const Owned<GVariant, g_variant_unref> prompt(g_variant_get_child_value(reply.get(), 0));
+    expectNoPrompt(prompt.get());
+}
+
 void SecretItems::removeAll() const
 {
-    for (auto* const* path = m_search->itemPaths.get(); path && *path; ++path)
-        checked(secret_service_delete_item_dbus_path_sync, m_search->service, *path);
+    for (const auto& path : m_search->itemPaths)
+        remove(m_connection, path);
 }
 
 } // namespace kivo

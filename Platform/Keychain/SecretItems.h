@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kivo {
 
@@ -23,19 +24,31 @@ public:
     ~SecretItems();
     Q_DISABLE_COPY_MOVE(SecretItems)
 
+    /// An item found, with all its attributes, also those that the search did not name.
+    struct Item {
+        std::string path;
+        Attributes attributes;
+    };
+
     bool isEmpty() const;
     std::optional<QByteArray> firstSecret() const;
+    /// Asks each item found for its attributes.
+    std::vector<Item> items() const;
+    static QByteArray secretOf(const SecretConnection&, const std::string& path);
 
-    /// Makes an item with the attributes in the default keyring.
-    void create(const QString& label, const QByteArray& secret) const;
+    /// Makes an item with the attributes, and `extra` ones, in the default keyring. One that has the same
+    /// attributes is replaced.
+    void create(const QString& label, const QByteArray& secret, const Attributes& extra = {}) const;
     void setSecrets(const QByteArray& secret) const;
     /// Sets the secret of the items found, or makes one when there is none.
     void save(const QString& label, const QByteArray& secret) const;
+    static void remove(const SecretConnection&, const std::string& path);
     void removeAll() const;
 
 private:
     struct Search;
     std::unique_ptr<Search> m_search;
+    const SecretConnection& m_connection;
 };
 
 } // namespace kivo

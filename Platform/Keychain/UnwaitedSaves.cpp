@@ -4,22 +4,25 @@
 #include "Platform/Keychain/SecretConnection.h"
 #include "Platform/Keychain/WriteWatch.h"
 #include "Platform/Support/ApplicationEnd.h"
+#include "Platform/Support/Diagnostics.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <system_error>
 #include <thread>
+
+using namespace Qt::StringLiterals;
 
 namespace kivo {
 
 namespace {
 
-/// Whether `later` writes every item that `earlier` writes, so that `earlier` would only be overwritten.
-bool overwrites(const UnwaitedSaves::Save& later, const UnwaitedSaves::Save& earlier)
+/// Whether `later` leaves every item that `earlier` changes as it wants it, so that `earlier` would only be
+/// overwritten.
+bool overwrites(const UnwaitedSave& later, const UnwaitedSave& earlier)
 {
-    return std::ranges::all_of(earlier, [&](const UnwaitedWrite& write) {
-        return std::ranges::find(later, write.wanted, &UnwaitedWrite::wanted) != later.end();
+    return !earlier.replaces.empty() && std::ranges::all_of(earlier.replaces, [&](const auto& wanted) {
+        return std::ranges::find(later.replaces, wanted) != later.replaces.end();
     });
 }
 
@@ -32,11 +35,11 @@ UnwaitedSaves& UnwaitedSaves::ofProcess()
     return *saves;
 }
 
-void UnwaitedSaves::add(Save save)
+void UnwaitedSaves::add(UnwaitedSave save)
 {
     awaitOnQuit();
     const std::scoped_lock lock(m_mutex);
-    std::erase_if(m_queue, [&](const Save& queued) { return overwrites(save, queued); });
+    std::erase_if(m_queue, [&](const UnwaitedSave& queued) { return overwrites(save, queued); });
     m_queue.push_back(std::move(save));
     if (m_isSaving)
         return;
@@ -46,8 +49,8 @@ void UnwaitedSaves::add(Save save)
         m_isSaving = true;
         m_overdueAt = Clock::now() + Keychain::timeLimit;
     } catch (const std::system_error&) {
-        // Without a thread the save is dropped, as a failed one is.
         m_queue.pop_back();
+        qCWarning(diagnostics) << "A keychain save was dropped: no thread could be started for it.";
     }
 }
 
@@ -89,46 +92,40 @@ void UnwaitedSaves::saveAll()
     m_changed.notify_all();
 }
 
-void UnwaitedSaves::make(const Save& save)
+void UnwaitedSaves::make(const UnwaitedSave& save)
 {
-    using keychainWrites::Moment;
-    // Settled on the first try: a second one, on a fresh connection, repeats what the first had begun.
-    std::optional<Clock::time_point> latestStart;
-    bool hasBegun = false;
     try {
         SecretConnection::use([&](const SecretConnection& connection) {
             // The time that the save waited for the calls before it is not its own.
-            if (!latestStart)
-                latestStart = step();
-            for (const auto& write : save) {
-                const SecretItems items(connection, write.wanted);
-                // Its first write is the last moment to drop a save that the keyring holds up. Once that is
-                // sent the others follow, however long they take, since a pair of which one is new and the
-                // other old is worth less than either.
-                if (!hasBegun && Clock::now() > *latestStart)
-                    return;
-                hasBegun = true;
-                step();
-                keychainWrites::watch(Moment::before);
-                if (write.data)
-                    items.save(write.label, *write.data);
-                else
-                    items.removeAll();
-                keychainWrites::watch(Moment::after);
-                step();
-            }
+            ofProcess().step();
+            save.make(connection);
         });
-    } catch (...) {
+    } catch (const KeychainError& error) {
         // Nobody is waiting to hear of it, and on this thread nothing may escape.
+        const auto cause =
+            error.kind == KeychainError::Kind::locked ? u"the keyring is locked."_s : error.message;
+        qCWarning(diagnostics).noquote() << "A keychain save that nobody waited for was dropped:" << cause;
+    } catch (...) {
+        qCWarning(diagnostics) << "A keychain save that nobody waited for was dropped.";
     }
 }
 
-UnwaitedSaves::Clock::time_point UnwaitedSaves::step()
+void UnwaitedSaves::change(const std::function<void()>& send)
+{
+    using keychainWrites::Moment;
+    auto& saves = ofProcess();
+    saves.step();
+    keychainWrites::watch(Moment::before);
+    send();
+    keychainWrites::watch(Moment::after);
+    saves.step();
+}
+
+void UnwaitedSaves::step()
 {
     const std::scoped_lock lock(m_mutex);
     m_overdueAt = Clock::now() + Keychain::timeLimit;
     m_changed.notify_all();
-    return m_overdueAt;
 }
 
 } // namespace kivo

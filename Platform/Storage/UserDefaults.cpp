@@ -1,30 +1,16 @@
 #include "Platform/Storage/UserDefaults.h"
 
-#include "Platform/Bundle/Bundle.h"
 #include "Platform/Storage/DeferredFiles.h"
+#include "Platform/Storage/HostFolder.h"
 
 #include <QFile>
-#include <QStandardPaths>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-namespace {
-
-/// One path component that leads nowhere else, whatever the text holds.
-QString fileName(const QString& text)
-{
-    const auto name = QString::fromLatin1(QUrl::toPercentEncoding(text));
-    return name.startsWith(u'.') ? u"%2E"_s + name.sliced(1) : name;
-}
-
-} // namespace
-
 UserDefaults::UserDefaults()
-    : m_folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/KivoSdk/"_s
-               + fileName(Bundle::hostIdentity()))
+    : m_folder(hostFolder(QStandardPaths::GenericConfigLocation))
 {
 }
 
@@ -51,7 +37,7 @@ void UserDefaults::remove(const QString& key) const
 
 QString UserDefaults::filePath(const QString& key) const
 {
-    return m_folder + u'/' + fileName(key);
+    return m_folder + u'/' + pathComponent(key);
 }
 
 } // namespace kivo

@@ -214,6 +214,14 @@ RefreshCookies Bank::issueRefreshCookies()
     });
 }
 
+bool Bank::honours(const RefreshCookies& cookies) const
+{
+    return m_private->withBooks([&](Books& books) {
+        const auto saved = books.savedSignIns.find(cookies.idKey);
+        return saved != books.savedSignIns.end() && saved->second == cookies.refreshData;
+    });
+}
+
 void Bank::revokeRefreshCookies()
 {
     const std::scoped_lock lock(m_private->mutex);

@@ -48,6 +48,8 @@ public:
     /// A saved sign-in, as if the customer had paid before.
     RefreshCookies issueRefreshCookies();
     void revokeRefreshCookies();
+    /// Whether the cookies are a pair that the bank issued and still honours.
+    bool honours(const RefreshCookies& cookies) const;
 
     // The customer's side
 

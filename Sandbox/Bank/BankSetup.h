@@ -151,6 +151,8 @@ struct Behaviour {
     Verdict atSignIn = Verdict::allow;
     Verdict atPayment = Verdict::allow;
     Instalments instalments = Instalments::offered;
+    /// A saved sign-in is answered with a new pair of cookies, and the pair that it brought stays valid.
+    bool renewsSavedSignIn = false;
 };
 
 /// Everything that a test or the demo may change. As it stands, a card payment simply succeeds.

@@ -13,12 +13,13 @@ World::World(const QString& returnUrl)
 
 void saveSignIn(const RefreshCookies& cookies)
 {
-    DefaultCookieStorage storage(std::make_shared<DefaultKeychainStorage>());
-    const auto save = [&](CookieType type, const std::string& value) {
-        storage.save(QNetworkCookie(cookieName(type).toByteArray(), QByteArray::fromStdString(value)), type);
+    const auto cookie = [](CookieType type, const std::string& value) {
+        return QNetworkCookie(cookieName(type).toByteArray(), QByteArray::fromStdString(value));
     };
-    save(CookieType::idKey, cookies.idKey);
-    save(CookieType::refreshData, cookies.refreshData);
+    DefaultCookieStorage(std::make_shared<DefaultKeychainStorage>())
+        .save({{.cookie = cookie(CookieType::idKey, cookies.idKey), .type = CookieType::idKey},
+               {.cookie = cookie(CookieType::refreshData, cookies.refreshData),
+                .type = CookieType::refreshData}});
 }
 
 void World::saveSignIn()

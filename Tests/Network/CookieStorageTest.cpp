@@ -94,11 +94,14 @@ TEST(CookieStorage, ReplacesRemovesAndIgnoresWhatIsNoCookie)
         QNetworkCookie::parseCookies("a=2; Expires=Wed, 01 Jan 2020 00:00:00 GMT; Secure; SameSite=Lax")
             .at(0);
 
+    // Either cookie is kept only beside the other.
     storage.save(QNetworkCookie("a", "1"), CookieType::refreshData);
+    EXPECT_FALSE(storage.cookie(CookieType::refreshData));
+    storage.save(QNetworkCookie("i", "1"), CookieType::idKey);
     storage.save(expired, CookieType::refreshData);
     EXPECT_EQ(storage.cookie(CookieType::refreshData), expired);
+    EXPECT_EQ(storage.cookie(CookieType::idKey), QNetworkCookie("i", "1"));
 
-    // The missing first cookie does not keep the second alive.
     storage.removeCookies();
     EXPECT_FALSE(storage.cookie(CookieType::refreshData));
 

@@ -83,7 +83,7 @@ PaymentTest::~PaymentTest()
     EXPECT_THAT(m_unannouncedControls, IsEmpty()) << "Controls that a screen reader cannot announce";
 }
 
-bool PaymentTest::launchAgainUntil(Endpoint endpoint)
+std::unique_ptr<QProcess> PaymentTest::launchAgain(const QStringList& action)
 {
     const auto next = bank.registerOrder();
     QStringList arguments;
@@ -91,12 +91,18 @@ bool PaymentTest::launchAgainUntil(Endpoint endpoint)
          {bank.settingsJson(), bank.merchant().apiKey, next.invoiceId, next.number, bank.merchant().login})
         arguments.append(QString::fromStdString(text));
 
+    auto host = std::make_unique<QProcess>();
+    host->start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments + action);
+    return host;
+}
+
+bool PaymentTest::launchAgainUntil(Endpoint endpoint)
+{
     const auto received = bank.requests(endpoint).size();
-    QProcess host;
-    host.start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments);
+    const auto host = launchAgain();
     const bool wasReceived = waitUntil([&] { return bank.requests(endpoint).size() > received; });
-    host.kill();
-    host.waitForFinished();
+    host->kill();
+    host->waitForFinished();
     return wasReceived;
 }
 

@@ -3,8 +3,11 @@
 #include "Sandbox/Demo/World.h"
 #include "Tests/Support/Awaiting.h"
 
+#include <QProcess>
+
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,6 +40,9 @@ protected:
     /// Starts the tests' shop anew, in a process of its own on the same keyring and bank, to pay a new order,
     /// and ends it once the bank has received `endpoint` from it. False if it never did.
     bool launchAgainUntil(Endpoint endpoint);
+    /// Starts the tests' shop anew in the same way, to do what `action` says (see NextLaunch.cpp), and leaves
+    /// it running.
+    std::unique_ptr<QProcess> launchAgain(const QStringList& action = {});
 
     /// Saves the shop's window with whatever lies over it, light and dark, as it is and in a narrow and a
     /// wide window, if screenshots are asked for.

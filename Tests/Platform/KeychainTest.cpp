@@ -190,7 +190,7 @@ TEST(Keychain, FrozenKeyringCostsItsTimeLimitOnceAndWritesNothingLater)
     EXPECT_EQ(keychain.read(item), "secret");
 }
 
-TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndNeverLandsLate)
+TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndWaitsForAKeyringThatPauses)
 {
     sandbox::PrivateKeyring keyring;
     const Keychain keychain;
@@ -203,17 +203,19 @@ TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndNeverLandsLate)
     keyring.freeze();
     QElapsedTimer timer;
     timer.start();
-    keychain.saveWithoutWaiting(item, "lost");
+    keychain.saveWithoutWaiting(item, "late");
+    keychain.addWithoutWaiting(item, "not over a saved one");
+    keychain.addWithoutWaiting({.account = u"added"_s}, "added");
     EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
     EXPECT_EQ(failureOf([&] { keychain.read(item); }), Kind::errorStatus);
     EXPECT_LT(timer.elapsed(), 2 * Keychain::timeLimit.count());
-    // The save's own time limit runs from its turn, a moment after it was asked for, and a keyring that
-    // wakes up within it may still take the save. Only one that wakes up later must never see it.
-    std::this_thread::sleep_for(2 * Keychain::timeLimit - std::chrono::milliseconds(timer.elapsed()));
+    // Longer than any caller waits, as a keyring does that asks its owner for a password.
+    std::this_thread::sleep_for(3 * Keychain::timeLimit);
 
     keyring.thaw();
-    ASSERT_TRUE(waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); }));
-    EXPECT_EQ(keychain.read(item), "9");
+    ASSERT_TRUE(waitForAnswers(keychain));
+    EXPECT_EQ(keychain.read(item), "late");
+    EXPECT_EQ(keychain.read({.account = u"added"_s}), "added");
 }
 
 TEST(Keychain, ASaveThatNobodyWaitedForIsMadeBeforeTheApplicationQuits)

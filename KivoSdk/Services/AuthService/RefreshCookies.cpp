@@ -32,8 +32,7 @@ bool RefreshCookies::areStored() const
     if (m_areKnownStored)
         return *m_areKnownStored;
     try {
-        m_areKnownStored =
-            m_storage->exists(KeychainKey::cookieId) && m_storage->exists(KeychainKey::cookieData);
+        m_areKnownStored = m_storage->readSignIn().has_value();
     } catch (const KeychainError&) {
         return false;
     }
@@ -68,15 +67,11 @@ HttpCookies RefreshCookies::storedPair() const
     checkKnowledge();
     if (!m_knownPair.empty())
         return m_knownPair;
-    HttpCookies cookies;
-    for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
-        const auto cookie = m_cookieStorage->cookie(type);
-        if (!cookie || cookie->value().isEmpty())
-            return {};
-        cookies.push_back(*cookie);
-    }
-    m_knownPair = cookies;
-    return cookies;
+    const auto stored = m_cookieStorage->cookies();
+    if (std::ranges::any_of(stored, [](const auto& cookie) { return cookie.value().isEmpty(); }))
+        return {};
+    m_knownPair = stored;
+    return m_knownPair;
 }
 
 void RefreshCookies::checkKnowledge() const

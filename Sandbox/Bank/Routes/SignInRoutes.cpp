@@ -128,7 +128,8 @@ Answer signIn(Call& call)
     setIfPresent(body, "isOtpNeed", books.setup.behaviour.needsCode);
 
     auto answer = jsonAnswer(body);
-    const auto idKey = isRefresh ? call.message.cookie(idKeyCookie) : books.saveSignIn();
+    const bool keepsPair = isRefresh && !books.setup.behaviour.renewsSavedSignIn;
+    const auto idKey = keepsPair ? call.message.cookie(idKeyCookie) : books.saveSignIn();
     const std::string attributes = "; Path=/; Max-Age=2592000; Secure; HttpOnly";
     answer.headers.emplace("Set-Cookie", idKeyCookie + '=' + idKey + attributes);
     answer.headers.emplace("Set-Cookie", refreshDataCookie + '=' + books.savedSignIns.at(idKey) + attributes);

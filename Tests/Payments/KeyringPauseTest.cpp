@@ -1,0 +1,167 @@
+#include "KivoSdk/Core/KeychainStorage.h"
+#include "KivoSdk/Public/Kivo.h"
+#include "Tests/Payments/PaymentTest.h"
+
+#include <csignal>
+#include <thread>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace kivo::test {
+namespace {
+
+constexpr auto idKeyCookie = "X-Sdk-Id-Key";
+constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
+
+/// A keyring that stops answering for a while, as one does that asks its owner for a password, and
+/// launches of the shop that go on, quit or are killed meanwhile.
+class PausedKeyring : public PaymentTest {
+protected:
+    /// Longer than any caller waits for the keyring.
+    static constexpr auto pause = 3 * Keychain::timeLimit;
+
+    /// The saved sign-in that the next launch brings to its session, once the keyring answers again.
+    sandbox::RefreshCookies sentByNextLaunch()
+    {
+        waitForKeyring();
+        bank.clearRequests();
+        bank.inject(Endpoint::sessionId, Fault::badGateway());
+        EXPECT_TRUE(launchAgainUntil(Endpoint::sessionId));
+        const auto requests = bank.requests(Endpoint::sessionId);
+        if (requests.empty())
+            return {};
+        return {requests.back().cookie(idKeyCookie), requests.back().cookie(refreshDataCookie)};
+    }
+
+    void expectSignedOut()
+    {
+        const auto sent = sentByNextLaunch();
+        EXPECT_EQ(sent.idKey, "");
+        EXPECT_EQ(sent.refreshData, "");
+        bank.clearRequests();
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        EXPECT_FALSE(std::ranges::any_of(bank.requests(), [](const auto& request) {
+            return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
+        }));
+        // Closing the shop's window ends the payment, and a new one takes its place.
+        shop.window()->close();
+        EXPECT_EQ(shop.outcomes().back(), KivoState::cancelled);
+        shop.window()->show();
+        order = bank.registerOrder();
+    }
+
+    void waitForKeyring()
+    {
+        ASSERT_TRUE(waitUntil([] {
+            try {
+                DefaultKeychainStorage().exists(KeychainKey::userId);
+                return true;
+            } catch (const KeychainError&) {
+                return false;
+            }
+        }));
+    }
+
+    static bool keyringHoldsSignIn()
+    {
+        const DefaultKeychainStorage storage;
+        return storage.exists(KeychainKey::cookieId) || storage.exists(KeychainKey::cookieData);
+    }
+};
+
+TEST_F(PausedKeyring, ALogoutHoldsHoweverTheAppGoesOn)
+{
+    enum class Then { runsOn, quits, isKilled };
+    for (const auto then : {Then::runsOn, Then::quits, Then::isKilled}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        saveSignIn();
+        ASSERT_NE(sentByNextLaunch().idKey, "");
+
+        shop.setUpSdk();
+        keyring.freeze();
+        std::unique_ptr<QProcess> host;
+        if (then == Then::runsOn) {
+            Kivo::logout();
+        } else {
+            host = launchAgain(then == Then::quits ? QStringList{u"logout"_s, u"300"_s}
+                                                   : QStringList{u"logout"_s});
+            ASSERT_TRUE(waitUntil([&] { return host->canReadLine(); }, 20s));
+            ASSERT_EQ(host->readLine().trimmed(), "logged out");
+            if (then == Then::quits)
+                ASSERT_TRUE(waitUntil([&] { return host->state() == QProcess::NotRunning; }, 20s));
+            else
+                host->kill();
+            host->waitForFinished();
+        }
+        std::this_thread::sleep_for(pause);
+        keyring.thaw();
+
+        if (then == Then::runsOn) {
+            // The removal waited for the keyring rather than being dropped.
+            waitForKeyring();
+            EXPECT_TRUE(waitUntil([] { return !keyringHoldsSignIn(); }));
+        }
+        expectSignedOut();
+    }
+}
+
+TEST_F(PausedKeyring, AKillAtAnyWriteOfASaveLeavesTheOldSignInOrTheNewWhole)
+{
+    const auto old = bank.issueRefreshCookies();
+    bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.renewsSavedSignIn = true; });
+    std::vector<bool> sentTheOld;
+    for (int stoppedAt = 1;; ++stoppedAt) {
+        SCOPED_TRACE(stoppedAt);
+        sandbox::saveSignIn(old);
+        waitForKeyring();
+
+        const auto host = launchAgain({u"pay-pausing-at-writes"_s});
+        bool hasStopped = false;
+        while (!hasStopped && waitUntil([&] { return host->canReadLine(); }, 10s)) {
+            const int write = host->readLine().trimmed().sliced(6).toInt();
+            hasStopped = write == stoppedAt;
+            if (hasStopped)
+                keyring.freeze();
+            host->write("\n");
+        }
+        if (hasStopped)
+            std::this_thread::sleep_for(200ms);
+        host->kill();
+        host->waitForFinished();
+        keyring.thaw();
+        if (!hasStopped)
+            break;
+
+        const auto sent = sentByNextLaunch();
+        EXPECT_TRUE(bank.honours(sent)) << sent.idKey << " with " << sent.refreshData;
+        sentTheOld.push_back(sent.idKey == old.idKey);
+    }
+    // A stop at the first write leaves the old sign-in; one at the last, the new.
+    ASSERT_GE(sentTheOld.size(), 3U);
+    EXPECT_TRUE(sentTheOld.front());
+    EXPECT_FALSE(sentTheOld.back());
+}
+
+TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)
+{
+    keyring.freeze();
+    const auto host = launchAgain();
+    ASSERT_TRUE(waitUntil([&] { return !bank.requests(Endpoint::sessionId).empty(); }, 30s));
+    const auto made = bank.requests(Endpoint::sessionId).back().header("userId");
+    ASSERT_NE(made, "");
+    std::this_thread::sleep_for(pause);
+    keyring.thaw();
+    waitForKeyring();
+    EXPECT_TRUE(waitUntil([] { return DefaultKeychainStorage().read(KeychainKey::userId).has_value(); }));
+    host->kill();
+    host->waitForFinished();
+
+    bank.clearRequests();
+    ASSERT_TRUE(launchAgainUntil(Endpoint::sessionId));
+    EXPECT_EQ(bank.requests(Endpoint::sessionId).back().header("userId"), made);
+}
+
+} // namespace
+} // namespace kivo::test
