@@ -44,7 +44,8 @@ DefaultNetworkProvider::DefaultNetworkProvider(std::shared_ptr<BaseRequestManage
     : m_requestManager(std::move(requestManager))
     , m_hostManager(std::move(hostManager))
     , m_analytics(std::move(analytics))
-    // Every request of a payment to the gateway, and of the next payment too, goes over one connection.
+    // Every request of a payment to the gateway, and of the next payment too, goes over one connection. The
+    // reports, which nobody waits for, go over others.
     , m_client(makeHttpClient(buildSettings->settings, ConnectionUse::shared))
 {
 }
@@ -57,7 +58,7 @@ Task<ProviderAnswer> DefaultNetworkProvider::request(TargetType target, RequestO
 
     for (int attemptNumber = 1;; ++attemptNumber) {
         try {
-            auto response = co_await sendOnce(target, options.host, scope);
+            auto response = co_await sendOnce(target, options, scope);
             co_return ProviderAnswer{std::move(response), hasUnansweredAttempt};
         } catch (TransportError& error) {
             hasUnansweredAttempt |= error.mayHaveReachedServer;
@@ -81,11 +82,13 @@ void DefaultNetworkProvider::connectAhead(HostKind host)
         m_client.connectAhead(*url);
 }
 
-Task<HttpResponse> DefaultNetworkProvider::sendOnce(TargetType target, HostKind host,
+Task<HttpResponse> DefaultNetworkProvider::sendOnce(TargetType target, RequestOptions options,
                                                     std::shared_ptr<Scope> scope)
 {
     scope->throwIfEnded();
-    const auto request = buildRequest(target, host);
+    const auto host = options.host;
+    auto request = buildRequest(target, host);
+    request.isAwaited = options.isAwaited;
     Log::logRequest(request);
     m_analytics->sendRequestStart(target.requestName());
 

@@ -22,7 +22,7 @@ public:
     void connectAhead(HostKind host) override;
 
 private:
-    Task<HttpResponse> sendOnce(TargetType target, HostKind host, std::shared_ptr<Scope> scope);
+    Task<HttpResponse> sendOnce(TargetType target, RequestOptions options, std::shared_ptr<Scope> scope);
     HttpRequest buildRequest(const TargetType& target, HostKind host) const;
     HttpHeaders headersFor(const HTTPTask& task, HostKind host) const;
     QUrl urlOf(const TargetType& target, HostKind host) const;

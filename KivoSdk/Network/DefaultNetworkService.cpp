@@ -26,8 +26,8 @@ void DefaultNetworkService::sendFarewell(TargetType target)
 {
     // A task runs up to its first wait when it is made, so the request is built here and not in the next
     // turn.
-    const auto sending = std::make_shared<Task<Result<>>>(
-        attempt(perform(std::move(target), {}, ResponseDecoder::check, Scope::unbounded())));
+    const auto sending = std::make_shared<Task<Result<>>>(attempt(
+        perform(std::move(target), {.isAwaited = false}, ResponseDecoder::check, Scope::unbounded())));
     startTask([sending]() -> Task<> { co_await *sending; }, Scope::unbounded());
 }
 

@@ -10,6 +10,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -33,6 +34,17 @@ void validate(const HttpRequest& request)
     }
 }
 
+/// Qt opens at most so many connections to a host for one manager, and a request that finds them all busy
+/// waits until one of them is free.
+constexpr int connectionsOfAManager = 6;
+
+/// The requests of the manager that have not ended, to any host.
+qsizetype requestsUnderWay(const QNetworkAccessManager& manager)
+{
+    const auto replies = manager.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::count_if(replies, [](const QNetworkReply* reply) { return !reply->isFinished(); });
+}
+
 /// What the clients of one application share: the managers, whose kept-alive connections serve the next
 /// payment too, and what is slow to make for each client.
 ///
@@ -44,6 +56,7 @@ struct Shared {
     /// trust alike share a manager.
     struct OfTrust {
         QPointer<QNetworkAccessManager> manager;
+        std::vector<QPointer<QNetworkAccessManager>> unawaitedManagers;
         /// Parsing certificates takes the TLS library a millisecond or so, and each payment makes clients
         /// anew.
         std::optional<QList<QSslCertificate>> anchors;
@@ -76,8 +89,11 @@ HttpClient::HttpClient(const QByteArrayList& trustAnchors, ServerTrustObserver t
 
 HttpClient::~HttpClient()
 {
-    if (m_connectionUse == ConnectionUse::own)
-        delete m_manager;
+    if (m_connectionUse != ConnectionUse::own)
+        return;
+    delete m_manager;
+    for (const auto& manager : m_unawaitedManagers)
+        delete manager;
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> scope)
@@ -86,8 +102,9 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     validate(request);
 
     const auto tls = tlsConfiguration(request.url);
+    auto& manager = request.isAwaited ? this->manager() : unawaitedManager();
     HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
-    exchange.start(manager(), tls, std::move(scope));
+    exchange.start(manager, tls, std::move(scope));
     co_return co_await wait;
 }
 
@@ -101,6 +118,23 @@ QNetworkAccessManager& HttpClient::manager()
             shared().byTrust[m_trustAnchors].manager = m_manager;
     }
     return *m_manager;
+}
+
+QNetworkAccessManager& HttpClient::unawaitedManager()
+{
+    // A server may hold a request that nobody waits for as long as its time limit, and the connection with
+    // it. So these requests go to managers of their own, where they take no connection that a payment's
+    // request would find open. Qt queues a request behind the busy connections of its manager, so each of
+    // these managers takes only as many at once as it opens, and one more joins when all are full. A payment
+    // never has that many under way to one host, and its requests end with it, so one manager serves it.
+    auto& managers = m_connectionUse == ConnectionUse::shared
+                         ? shared().byTrust[m_trustAnchors].unawaitedManagers
+                         : m_unawaitedManagers;
+    for (const auto& manager : managers) {
+        if (manager && requestsUnderWay(*manager) < connectionsOfAManager)
+            return *manager;
+    }
+    return *managers.emplace_back(new QNetworkAccessManager(&shared().ownerOfManagers));
 }
 
 QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 class QSslConfiguration;
@@ -16,7 +17,9 @@ class QSslConfiguration;
 namespace kivo {
 
 /// Whose kept-alive connections a client's requests use. Either way no request waits for another: one that
-/// finds every kept connection busy gets a new one at once.
+/// finds every kept connection busy gets a new one at once. The requests that nobody waits for have
+/// connections of their own, so however many of them a server holds, a request that somebody waits for finds
+/// its kept ones free.
 enum class ConnectionUse {
     /// The client's own, which go with it.
     own,
@@ -48,14 +51,19 @@ public:
 
 private:
     QNetworkAccessManager& manager();
+    /// One with room for another request that nobody waits for.
+    QNetworkAccessManager& unawaitedManager();
     QSslConfiguration tlsConfiguration(const QUrl& url) const;
 
     /// One text of PEM blocks, which also tells one trust from another.
     QByteArray m_trustAnchors;
     ServerTrustObserver m_trustObserver;
     ConnectionUse m_connectionUse;
-    /// The client's own, or the one shared by the clients of its trust.
+    /// The client's own, or the one shared by the clients of its trust, for the requests that somebody waits
+    /// for.
     QPointer<QNetworkAccessManager> m_manager;
+    /// For the requests that nobody waits for, when the client uses its own connections.
+    std::vector<QPointer<QNetworkAccessManager>> m_unawaitedManagers;
 };
 
 } // namespace kivo

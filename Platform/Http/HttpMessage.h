@@ -56,6 +56,9 @@ struct HttpRequest {
     /// Of the body, in bytes after decompression. Qt shows nothing of an answer's head, or of a body with
     /// status 401 or 407, until it is complete: only the time-out bounds those.
     qint64 maximumAnswerSize = 2 * 1024 * 1024;
+    /// False for a request whose answer nobody waits for, such as a report. However long a server holds one,
+    /// it takes no connection from a request that somebody waits for.
+    bool isAwaited = true;
 };
 
 /// A complete answer, of any status.

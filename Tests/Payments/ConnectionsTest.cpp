@@ -1,3 +1,4 @@
+#include "Platform/Time/Clock.h"
 #include "Sandbox/Demo/Scenarios/Confirmations.h"
 #include "Tests/Payments/PaymentTest.h"
 #include "Tests/Support/HostApp.h"
@@ -48,6 +49,25 @@ protected:
         customer.waitUntil("both reports to reach the bank", [&] { return bank.heldRequests() == 2; });
         bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.atPayment = Verdict::allow; });
     }
+
+    /// A payment in parts that the customer gives up as soon as the bank's app opens, which the SDK reports
+    /// to the bank. Returns how long after the pay call the app opened.
+    std::chrono::milliseconds giveUpAtTheBankApp()
+    {
+        const auto next = bank.registerOrder();
+        const auto links = bankApp.openedLinks().size();
+        const auto reports = bank.requests(Endpoint::statusReport).size();
+        shop.show(next);
+        const auto calledAt = std::chrono::steady_clock::now();
+        Kivo::payWithPartPay(shop.window(), shop.bankInvoiceRequest(next), shop.paymentCompletion());
+        customer.waitUntil("the bank's app", [&] { return bankApp.openedLinks().size() > links; });
+        const auto openedAt = std::chrono::steady_clock::now();
+        customer.click("Отменить оплату");
+        EXPECT_EQ(shop.outcomes().back(), cancelled);
+        customer.waitUntil("the report to reach the bank",
+                           [&] { return bank.requests(Endpoint::statusReport).size() > reports; });
+        return std::chrono::duration_cast<std::chrono::milliseconds>(openedAt - calledAt);
+    }
 };
 
 TEST_F(Connections, ReportsThatTheBankHoldsDelayNeitherEachOtherNorTheNextPayment)
@@ -71,6 +91,35 @@ TEST_F(Connections, ReportsThatTheBankHoldsDelayNeitherEachOtherNorTheNextPaymen
     EXPECT_THAT(bank.requests(Endpoint::paymentToken), SizeIs(1));
     EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(1));
     EXPECT_THAT(bank.charges(order), IsEmpty());
+}
+
+TEST_F(Connections, HoweverManyReportsTheBankHoldsAPaymentFindsAConnectionAtOnce)
+{
+    // More than Qt opens to one host for a manager. The clock stands still, so that no time limit frees a
+    // connection that a held report takes.
+    constexpr int heldReports = 7;
+    Clock::instance().freeze();
+
+    // The first payment of the process loads what the later ones find loaded. A busy machine slows the odd
+    // payment down, so each measure is the better of two.
+    giveUpAtTheBankApp();
+    const auto withoutHeldReports = std::min(giveUpAtTheBankApp(), giveUpAtTheBankApp());
+
+    bank.inject(Endpoint::statusReport, Fault::hang().times(heldReports));
+    for (int report = 0; report < heldReports; ++report)
+        giveUpAtTheBankApp();
+    ASSERT_EQ(bank.heldRequests(), heldReports);
+    const auto withHeldReports = std::min(giveUpAtTheBankApp(), giveUpAtTheBankApp());
+    EXPECT_LT(withHeldReports - withoutHeldReports, 50ms)
+        << withHeldReports.count() << " ms to the bank's app, against " << withoutHeldReports.count()
+        << " ms";
+
+    // Once nothing is held, a payment and its report each find a connection open.
+    bank.release();
+    customer.waitUntil("the reports to be answered", [&] { return bank.heldRequests() == 0; });
+    const int connections = bank.connections();
+    giveUpAtTheBankApp();
+    EXPECT_EQ(bank.connections(), connections);
 }
 
 TEST_F(Connections, TheCardsAndTheInstalmentPlanAreAskedForTogether)

@@ -96,6 +96,34 @@ TEST_F(Https, SharedClientsKeepTheirConnectionsForLaterClientsAndNoRequestWaitsF
     EXPECT_THAT(bank.requests(), SizeIs(3));
 }
 
+TEST_F(Https, HeldRequestsThatNobodyWaitsForTakeNoConnectionOfTheOthersAndWaitForNoneOfThem)
+{
+    // More than Qt opens to one host for a manager. The clock stands still, so that no time limit frees a
+    // connection.
+    constexpr int held = 7;
+    Clock::instance().freeze();
+    await(client.send(post()));
+    bank.inject(Endpoint::payOnline, Fault::hang().times(held));
+    auto report = post();
+    report.isAwaited = false;
+    std::vector<Task<HttpResponse>> reports;
+    for (int sent = 0; sent < held; ++sent)
+        reports.push_back(client.send(report, Scope::unbounded()));
+    ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == held; }));
+    EXPECT_EQ(bank.connections(), 1 + held);
+
+    // The connection that the first request left open is free for the next.
+    EXPECT_NO_THROW(await(client.send(post())));
+    EXPECT_EQ(bank.connections(), 1 + held);
+
+    bank.release();
+    for (auto& sending : reports)
+        EXPECT_NO_THROW(await(std::move(sending)));
+    // A later report takes a connection that the earlier ones left open.
+    EXPECT_NO_THROW(await(client.send(report)));
+    EXPECT_EQ(bank.connections(), 1 + held);
+}
+
 TEST_F(Https, DroppedRequestArrivesOnceOnAFreshAndOnAReusedConnection)
 {
     auto withoutBody = post();
