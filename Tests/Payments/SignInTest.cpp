@@ -13,9 +13,12 @@
 
 #include <QUrlQuery>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
@@ -530,6 +533,48 @@ TEST_F(SignIn, ASessionThatFailsTellsOfNoDeviceReport)
     EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::error));
     EXPECT_THAT(events->calls, Contains(StartsWith("RQSessionId ")));
     EXPECT_THAT(events->calls, Each(Not(StartsWith("SCVardo"))));
+}
+
+/// The moment of which the device report of a request tells.
+QDateTime reportTimeOf(const sandbox::ReceivedRequest& request)
+{
+    const auto deviceInfo = nlohmann::json::parse(request.body).at("deviceInfo").get<std::string>();
+    const auto stamp = nlohmann::json::parse(deviceInfo).at("TIMESTAMP").get<std::string>();
+    return QDateTime::fromString(QString::fromStdString(stamp), u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+}
+
+/// A report made as the bank's app opens is sent only while its location may stand in for a fresh one, and a
+/// report made afresh is heard of as the early one would be.
+TEST_F(SignIn, AnEarlyDeviceReportIsSentOnlyWhileItsLocationMayStandInForAFreshOne)
+{
+    struct Case {
+        std::chrono::seconds stay;
+        std::chrono::seconds ageOfReport;
+    };
+    const auto events = AnalyticsFixture::registerProvider(u"merchantAnalytics"_s);
+    Clock::instance().freeze();
+    for (const auto& [stay, ageOfReport] : {Case{30s, 0s}, Case{5s, 5s}}) {
+        SCOPED_TRACE(stay.count());
+        Kivo::logout();
+        const auto start = events->calls.size();
+        shop.pay(bank.registerOrder());
+        customer.waitUntil("the bank app to open", [this] { return bankApp.isOpen(); });
+        Clock::instance().advance(stay);
+        bankApp.approve();
+        waitUntilSignedIn();
+
+        const auto requests = bank.requests(Endpoint::sdkAuth);
+        ASSERT_THAT(requests, SizeIs(1));
+        const auto reportTime = reportTimeOf(requests.front());
+        ASSERT_TRUE(reportTime.isValid());
+        EXPECT_EQ(reportTime.secsTo(Clock::instance().currentDateTime()), ageOfReport.count());
+        EXPECT_THAT(signInEvents(events->calls, start),
+                    ElementsAre("STGetFailRefresh", "RQSessionId", "RQGoodSessionId", "RSGoodSessionId",
+                                "LCBankAppAuth", "LCBankAppAuthGood", "SCVardo", "RQSdkAuth"));
+        delete shop.window();
+        shop.outcomes();
+        bank.clearRequests();
+    }
 }
 
 TEST_F(SignIn, SavedSignInShowsOtherCardsOnlyAfterTheCustomerIsConfirmed)

@@ -31,6 +31,7 @@ public:
     Task<QString> getIpAddress() override { co_return u"None"_s; }
     Task<QString> collectUserData() override { co_return text(sandbox::minimalDeviceReport()); }
     Task<QString> takeUserData(Task<QString> collecting) override { co_return co_await collecting; }
+    Clock::Duration reportLifetime() const override { return Clock::Duration::max(); }
 };
 
 class Paying : public NetworkFixture {

@@ -12,9 +12,9 @@ namespace kivo {
 
 namespace {
 
-std::shared_ptr<FPConfiguration> collectorConfiguration()
+std::shared_ptr<const FPConfiguration> collectorConfiguration()
 {
-    return std::make_shared<FPConfiguration>(FPConfiguration{
+    return std::make_shared<const FPConfiguration>(FPConfiguration{
         .cachingTime = std::chrono::seconds(20),
         .keyForHMACHash = Settings::current().fingerprintSigningKey,
     });
@@ -24,7 +24,8 @@ std::shared_ptr<FPConfiguration> collectorConfiguration()
 
 DefaultPersonalMetricsService::DefaultPersonalMetricsService(std::shared_ptr<AnalyticsManager> analytics,
                                                              std::shared_ptr<NetworkService> network)
-    : m_provider(FPSDKFactory::createWithConfiguration(collectorConfiguration()))
+    : m_configuration(collectorConfiguration())
+    , m_provider(FPSDKFactory::createWithConfiguration(m_configuration))
     , m_analytics(std::move(analytics))
     , m_network(std::move(network))
 {
@@ -61,6 +62,11 @@ Task<QString> DefaultPersonalMetricsService::takeUserData(Task<QString> collecti
     event.postState = u"Fail"_s;
     analytics->sendEvent(event.build(), AnlyticsViewName::AuthView);
     throw report.error();
+}
+
+Clock::Duration DefaultPersonalMetricsService::reportLifetime() const
+{
+    return m_configuration->cachingTime;
 }
 
 } // namespace kivo

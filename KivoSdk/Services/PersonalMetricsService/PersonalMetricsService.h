@@ -4,6 +4,7 @@
 #include "KivoSdk/Core/Assembly.h"
 #include "KivoSdk/Network/NetworkService.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Time/Clock.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 namespace kivo {
 
 class FPReportProvider;
+struct FPConfiguration;
 
 /// What the bank's fraud monitoring learns of the device.
 class PersonalMetricsService {
@@ -31,6 +33,9 @@ public:
     virtual Task<QString> collectUserData() = 0;
     /// What `getUserData` gives and tells analytics, of a report that `collectUserData` started.
     virtual Task<QString> takeUserData(Task<QString> collecting) = 0;
+    /// How long a report that `collectUserData` started may wait for its request. Its facts are those of the
+    /// moment it was started, and its location may stand in for a fresh one only so long.
+    virtual Clock::Duration reportLifetime() const = 0;
 };
 
 class DefaultPersonalMetricsService final : public PersonalMetricsService {
@@ -41,8 +46,10 @@ public:
     Task<QString> getIpAddress() override;
     Task<QString> collectUserData() override;
     Task<QString> takeUserData(Task<QString> collecting) override;
+    Clock::Duration reportLifetime() const override;
 
 private:
+    std::shared_ptr<const FPConfiguration> m_configuration;
     std::shared_ptr<FPReportProvider> m_provider;
     std::shared_ptr<AnalyticsManager> m_analytics;
     std::shared_ptr<NetworkService> m_network;

@@ -22,15 +22,20 @@ Authorisation::Authorisation(AttemptRoad& road, AuthScreen screen, std::shared_p
 void Authorisation::prepareDeviceReport()
 {
     if (!m_nextReport)
-        m_nextReport.emplace(m_personalMetricsService->collectUserData());
+        m_nextReport = EarlyReport{.collecting = m_personalMetricsService->collectUserData(),
+                                   .startedAt = Clock::instance().now()};
 }
 
 Task<QString> Authorisation::takeDeviceReport()
 {
     // Each request takes a report of its own: a request after a review is sent with a fresh one.
-    auto collecting = std::exchange(m_nextReport, std::nullopt);
-    return m_personalMetricsService->takeUserData(collecting ? *std::move(collecting)
-                                                             : m_personalMetricsService->collectUserData());
+    auto early = std::exchange(m_nextReport, std::nullopt);
+    // The customer may stay in the bank's app for minutes, and an early report tells of the moment it was
+    // started. It stands in for the request's own only as long as its location may stand in for a fresh one.
+    const bool isFresh =
+        early && Clock::instance().now() - early->startedAt < m_personalMetricsService->reportLifetime();
+    return m_personalMetricsService->takeUserData(isFresh ? std::move(early->collecting)
+                                                          : m_personalMetricsService->collectUserData());
 }
 
 Task<> Authorisation::authorise()

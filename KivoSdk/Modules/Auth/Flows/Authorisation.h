@@ -4,6 +4,7 @@
 #include "KivoSdk/Modules/Auth/Flows/AuthScreen.h"
 #include "KivoSdk/Services/OTPService/OTPService.h"
 #include "KivoSdk/Services/SecureChallengeService/SecureChallengeService.h"
+#include "Platform/Time/Clock.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ public:
                   std::shared_ptr<OTPService> otpService);
 
     /// Starts the device report of the next request, for a caller that has a wait to make it behind. The
-    /// report is made once, and analytics hear of it only when a request takes it.
+    /// report is made once, and analytics hear of it only when a request takes it. A request that comes after
+    /// the report's lifetime is sent with a fresh one.
     void prepareDeviceReport();
     /// Forgets a report made before the customer's long way to the next request.
     void dropDeviceReport() { m_nextReport.reset(); }
@@ -28,6 +30,12 @@ public:
     Task<> authorise();
 
 private:
+    /// A report started before its request, with the moment that its facts are of.
+    struct EarlyReport {
+        Task<QString> collecting;
+        Clock::Duration startedAt;
+    };
+
     Task<QString> takeDeviceReport();
     Task<std::optional<FraudMonCheckResult>> requestAuthorisation();
     Task<> review(FraudMonCheckResult verdict);
@@ -40,7 +48,7 @@ private:
     std::shared_ptr<PersonalMetricsService> m_personalMetricsService;
     std::shared_ptr<SecureChallengeService> m_secureChallengeService;
     std::shared_ptr<OTPService> m_otpService;
-    std::optional<Task<QString>> m_nextReport;
+    std::optional<EarlyReport> m_nextReport;
 };
 
 } // namespace kivo
