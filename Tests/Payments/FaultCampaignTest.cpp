@@ -38,16 +38,6 @@ using enum sandbox::Host;
 /// Keeps every event that the SDK gives a merchant's analytics, as text.
 class RecordingProvider final : public KivoAnalyticsProvider {
 public:
-    static std::shared_ptr<RecordingProvider> instance()
-    {
-        static const auto provider = [] {
-            auto created = std::make_shared<RecordingProvider>();
-            Kivo::registerAnalyticsProvider(created);
-            return created;
-        }();
-        return provider;
-    }
-
     QString toggleName() const override { return u"campaignRecorder"_s; }
     QString userId() const override { return m_userId; }
     void setUserId(const QString& userId) override { record(u"user "_s + (m_userId = userId)); }
@@ -107,7 +97,7 @@ protected:
         , m_host(std::get<2>(faulted).host)
         , m_place(std::get<2>(faulted).index)
     {
-        RecordingProvider::instance();
+        Kivo::registerAnalyticsProvider(m_provider);
         bank.observe([this](const sandbox::Notice& notice) {
             if (notice.kind == sandbox::Notice::Kind::oneTimeCode) {
                 const std::lock_guard lock(m_codesMutex);
@@ -498,7 +488,7 @@ protected:
             }
         }
         for (const auto& secret : m_publicSecrets) {
-            EXPECT_FALSE(campaign::contains(RecordingProvider::instance()->events, secret))
+            EXPECT_FALSE(campaign::contains(m_provider->events, secret))
                 << "in an analytics event: " << secret;
         }
         const auto files = campaign::filesInHome();
@@ -509,6 +499,7 @@ protected:
         }
     }
 
+    const std::shared_ptr<RecordingProvider> m_provider = std::make_shared<RecordingProvider>();
     const sandbox::Scenario& m_scenario;
     const campaign::Row m_row;
     const Injection m_injection;
