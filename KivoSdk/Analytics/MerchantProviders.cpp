@@ -32,4 +32,9 @@ std::vector<MerchantProvider> merchantProviders()
     return registered();
 }
 
+void forgetMerchantProviders()
+{
+    registered().clear();
+}
+
 } // namespace kivo

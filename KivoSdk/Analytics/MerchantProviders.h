@@ -15,11 +15,14 @@ struct MerchantProvider {
     std::shared_ptr<KivoAnalyticsProvider> provider;
 };
 
-/// Keeps the provider for the rest of the process, unless one with its toggle name is there already.
+/// Keeps the provider until the providers are forgotten, unless one with its toggle name is there already.
 void registerMerchantProvider(std::shared_ptr<KivoAnalyticsProvider> provider);
 
 /// In the order of their registration.
 std::vector<MerchantProvider> merchantProviders();
+
+/// Lets go of every provider, as a process that has not registered one yet has none.
+void forgetMerchantProviders();
 
 /// Runs the merchant's code. Whatever goes wrong in its analytics must not disturb a payment.
 void callMerchantProvider(const auto& call)

@@ -13,4 +13,12 @@ namespace kivo {
 /// reason for refusing `entry`, which has just been logged.
 std::optional<QString> refusalOffGuiThread(QStringView entry);
 
+/// Whether this is a thread other than that of the application, if there is one.
+bool isOffGuiThread();
+
+/// Logs why `entry`, which makes a widget, must be called on the GUI thread, when it is not. Qt builds the
+/// widget there all the same, and may end the process over it, so the warning has to come before. Whether it
+/// was logged.
+bool warnedOfWidgetOffGuiThread(QStringView entry);
+
 } // namespace kivo

@@ -66,6 +66,14 @@ private:
     QPixmap m_picture;
 };
 
+/// Checks the thread before any widget is built: on another thread that races with the widgets of the GUI
+/// thread, and may end the host before a later warning could say why.
+QWidget* checkedParent(QWidget* parent)
+{
+    (void)warnedOfWidgetOffGuiThread(u"KWPButton::KWPButton");
+    return parent;
+}
+
 } // namespace
 
 struct KWPButton::Private {
@@ -73,11 +81,11 @@ struct KWPButton::Private {
 };
 
 KWPButton::KWPButton(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(checkedParent(parent))
     , m_private(std::make_unique<Private>())
 {
-    // Qt's widgets work on the GUI thread only; the SDK's shared pictures and colours stay untouched here.
-    if (refusalOffGuiThread(u"KWPButton::KWPButton"))
+    // The SDK's shared pictures and colours live on the GUI thread, and are left alone from any other.
+    if (isOffGuiThread())
         return;
     auto* button = new PaymentButton([this] {
         if (const auto action = tapAction())

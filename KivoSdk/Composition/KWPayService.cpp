@@ -1,10 +1,12 @@
 #include "KivoSdk/Composition/KWPayService.h"
 
 #include "KivoSdk/Analytics/AnalyticsManager.h"
+#include "KivoSdk/Analytics/MerchantProviders.h"
 #include "KivoSdk/Composition/AssemblyManager.h"
 #include "KivoSdk/Core/BuildSettings.h"
 #include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "KivoSdk/Core/SetupManager.h"
+#include "KivoSdk/Core/UserDefault.h"
 #include "KivoSdk/DesignSystem/Fonts.h"
 #include "KivoSdk/Logging/LogService.h"
 #include "KivoSdk/Network/CookieStorage.h"
@@ -25,7 +27,7 @@ namespace kivo {
 
 namespace {
 
-/// Never destroyed: by the time statics are, the application that its services need has gone.
+/// Never destroyed by itself: by the time statics are, the application that its services need has gone.
 KWPayService* payService = nullptr;
 
 PaymentOutcome refusal(const QString& message)
@@ -57,6 +59,22 @@ KWPayService& KWPayService::create()
     if (!payService)
         payService = new KWPayService;
     return *payService;
+}
+
+bool KWPayService::forget()
+{
+    if (payService && payService->m_inProgress)
+        return false;
+    delete std::exchange(payService, nullptr);
+    forgetMerchantProviders();
+    forgetCachedDefaults();
+    return true;
+}
+
+KWPayService::~KWPayService()
+{
+    for (const auto& connection : m_sdkManagerConnections)
+        QObject::disconnect(connection);
 }
 
 void KWPayService::setup(const KivoOptions& options)
@@ -99,10 +117,12 @@ void KWPayService::applyOptions(const KivoOptions& options)
 void KWPayService::connectSdkManager()
 {
     const auto sdkManager = m_locator.resolve<SDKManager>();
-    QObject::connect(sdkManager.get(), &SDKManager::closing, sdkManager.get(),
-                     [this](const PaymentOutcome& outcome) { sendStatusReport(outcome); });
-    QObject::connect(sdkManager.get(), &SDKManager::closed, sdkManager.get(),
-                     [this] { m_locator.resolve<AnalyticsService>()->finishSession(); });
+    m_sdkManagerConnections.push_back(
+        QObject::connect(sdkManager.get(), &SDKManager::closing, sdkManager.get(),
+                         [this](const PaymentOutcome& outcome) { sendStatusReport(outcome); }));
+    m_sdkManagerConnections.push_back(
+        QObject::connect(sdkManager.get(), &SDKManager::closed, sdkManager.get(),
+                         [this] { m_locator.resolve<AnalyticsService>()->finishSession(); }));
 }
 
 void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completion completion)

@@ -4,7 +4,10 @@
 #include "KivoSdk/Core/LocatorService.h"
 #include "KivoSdk/Public/Kivo.h"
 
+#include <QMetaObject>
+
 #include <optional>
+#include <vector>
 
 namespace kivo {
 
@@ -14,6 +17,10 @@ public:
     /// Null before the first `Kivo::setup`.
     static KWPayService* instance();
     static KWPayService& create();
+    /// Forgets the services, the merchant's analytics providers and what was read of the stored
+    /// configuration, as a process that has never called the SDK has none. For a test program whose tests
+    /// each play a host of their own. False, forgetting nothing, while a payment is open.
+    static bool forget();
 
     LocatorService& locator() { return m_locator; }
 
@@ -33,6 +40,8 @@ public:
 
 private:
     KWPayService() = default;
+    ~KWPayService();
+    Q_DISABLE_COPY_MOVE(KWPayService)
 
     void applyOptions(const KivoOptions& options);
     void connectSdkManager();
@@ -44,6 +53,8 @@ private:
     DefaultLocatorService m_locator;
     bool m_inProgress = false;
     std::optional<KivoOptions> m_postponedSetup;
+    /// A flow that outlives this object may still hold an SDK manager that it listens to.
+    std::vector<QMetaObject::Connection> m_sdkManagerConnections;
 };
 
 } // namespace kivo

@@ -2,16 +2,40 @@
 
 namespace kivo {
 
+namespace {
+
+std::optional<std::optional<Localization>>& localizationSnapshot()
+{
+    static std::optional<std::optional<Localization>> snapshot;
+    return snapshot;
+}
+
+std::optional<std::optional<Schemas>>& schemasSnapshot()
+{
+    static std::optional<std::optional<Schemas>> snapshot;
+    return snapshot;
+}
+
+} // namespace
+
 const std::optional<Localization>& cachedLocalization()
 {
-    static const auto snapshot = localizationDefault.value();
-    return snapshot;
+    if (!localizationSnapshot())
+        localizationSnapshot() = localizationDefault.value();
+    return *localizationSnapshot();
 }
 
 const std::optional<Schemas>& cachedSchemas()
 {
-    static const auto snapshot = schemasDefault.value();
-    return snapshot;
+    if (!schemasSnapshot())
+        schemasSnapshot() = schemasDefault.value();
+    return *schemasSnapshot();
+}
+
+void forgetCachedDefaults()
+{
+    localizationSnapshot().reset();
+    schemasSnapshot().reset();
 }
 
 } // namespace kivo

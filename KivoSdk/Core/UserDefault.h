@@ -72,5 +72,7 @@ inline constexpr UserDefault<std::vector<FeaturesToggle>> featureToggleDefault{D
 /// What was stored when the process first asked. A later configuration shows at the next launch.
 const std::optional<Localization>& cachedLocalization();
 const std::optional<Schemas>& cachedSchemas();
+/// Has the next call read them anew, as at a launch. The references that they returned are gone then.
+void forgetCachedDefaults();
 
 } // namespace kivo

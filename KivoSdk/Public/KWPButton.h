@@ -12,8 +12,9 @@ namespace kivo {
 /// A ready-made pay button for your own screens: 56 high, at least 150 wide, and the same in light and dark.
 /// It pays nothing by itself. Start one of `Kivo`'s pay calls from its tap action.
 ///
-/// Made or called on a thread other than the GUI thread, it does nothing and logs why: such a button stays
-/// empty, `tapAction` answers none there, and `setTapAction` keeps the action that was set.
+/// Make it on the GUI thread, like every widget: Qt cannot make one on another thread, and may end the
+/// process there. Made elsewhere, the button logs why before Qt builds it. Called on another thread,
+/// `tapAction` answers none and `setTapAction` keeps the action that was set, and each logs why.
 class KIVOSDK_EXPORT KWPButton : public QWidget {
     Q_OBJECT
 

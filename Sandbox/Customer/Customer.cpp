@@ -204,14 +204,20 @@ void Customer::waitUntil(const QString& expectation, const std::function<bool()>
 {
     QDeadlineTimer deadline(m_patience);
     QDeadlineTimer detour(detourTime);
-    while (!condition()) {
-        if (m_detour && !m_isOnDetour && detour.hasExpired()) {
+    for (;;) {
+        // Asked also when the expected has come, the detour sees an offer beside it however fast it came.
+        const bool hasCome = condition();
+        if (m_detour && !m_isOnDetour && (hasCome || detour.hasExpired())) {
             const QScopedValueRollback onDetour(m_isOnDetour, true);
-            if (m_detour(expectation))
-                deadline.setRemainingTime(m_patience);
+            const bool hasActed = m_detour(expectation, hasCome);
             detour.setRemainingTime(detourTime);
-            continue;
+            if (hasActed) {
+                deadline.setRemainingTime(m_patience);
+                continue;
+            }
         }
+        if (hasCome)
+            return;
         if (deadline.hasExpired())
             giveUp(expectation);
         QTest::qWait(2);

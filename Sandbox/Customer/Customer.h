@@ -26,10 +26,11 @@ public:
     /// Hears of each action just before it happens.
     using Narrator = std::function<void(const QString& sentence)>;
 
-    /// Is asked, while the customer waits for `expectation` in vain, whether to do something else first:
-    /// a person who sees an offer to try again takes it. It returns whether it acted, which renews the
-    /// customer's patience. Nothing that it does asks it again.
-    using Detour = std::function<bool(const QString& expectation)>;
+    /// Is asked, while the customer waits for `expectation` in vain and once more when it has come, whether
+    /// to do something else first: a person who sees an offer to try again takes it, also when it stands
+    /// beside what they were looking for. It returns whether it acted, which renews the customer's patience
+    /// and has them look again. Nothing that it does asks it again.
+    using Detour = std::function<bool(const QString& expectation, bool hasCome)>;
 
     void setNarrator(Narrator narrator) { m_narrator = std::move(narrator); }
     void setDetour(Detour detour) { m_detour = std::move(detour); }

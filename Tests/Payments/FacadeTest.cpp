@@ -8,9 +8,11 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
 
+#include <QApplication>
 #include <QFile>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -191,8 +193,15 @@ std::vector<ForeignCall> everyEntry(KWPButton& button, const std::shared_ptr<Kiv
 class Warnings {
 public:
     Warnings() { s_previous = qInstallMessageHandler(&record); }
-    ~Warnings() { qInstallMessageHandler(s_previous); }
+    ~Warnings()
+    {
+        qInstallMessageHandler(s_previous);
+        s_look = {};
+    }
     Q_DISABLE_COPY_MOVE(Warnings)
+
+    /// Runs `look` on the logging thread as each warning is logged.
+    void lookAtEach(std::function<void()> look) const { s_look = std::move(look); }
 
     /// Those of `thread`, since the last time.
     QStringList takeFrom(std::thread::id thread) const
@@ -213,6 +222,8 @@ private:
         if (type == QtWarningMsg && context.category == std::string_view("kivo")) {
             const std::scoped_lock lock(s_mutex);
             s_lines.emplace_back(std::this_thread::get_id(), text);
+            if (s_look)
+                s_look();
         }
         s_previous(type, context, text);
     }
@@ -220,6 +231,7 @@ private:
     static inline std::mutex s_mutex;
     static inline std::vector<std::pair<std::thread::id, QString>> s_lines;
     static inline QtMessageHandler s_previous = nullptr;
+    static inline std::function<void()> s_look;
 };
 
 /// Makes every resolve of `Interface` fail, until the next setup registers it again.
@@ -494,13 +506,20 @@ TEST_F(Facade, AnEntryCalledOnAnotherThreadAnswersThereAndChangesNothing)
         std::size_t parts = 1;
         QStringList logged;
         const Warnings warnings;
+        // A widget that Qt had built there before the warning could already have ended the host.
+        const auto widgets = QApplication::allWidgets().size();
+        qsizetype widgetsAtWarning = -1;
+        warnings.lookAtEach([&] { widgetsAtWarning = QApplication::allWidgets().size(); });
         std::thread([&] {
             parts = KWPButton().children().size();
             logged = warnings.takeFrom(std::this_thread::get_id());
         }).join();
         EXPECT_EQ(parts, 0);
         ASSERT_EQ(logged.size(), 1);
-        EXPECT_THAT(logged.front().toStdString(), StartsWith("KWPButton::KWPButton was called on a thread"));
+        EXPECT_THAT(
+            logged.front().toStdString(),
+            AllOf(StartsWith("KWPButton::KWPButton was called on a thread"), HasSubstr("GUI thread")));
+        EXPECT_EQ(widgetsAtWarning, widgets) << "built before the warning";
     }
 
     // A provider of that name is registered only now.

@@ -130,6 +130,7 @@ const sandbox::Scenario& scenarioNamed(const QString& name)
 
 const QString waysOn[4] = {u"Попробовать ещё раз"_s, u"Оплатить другой картой"_s, u"Оплатить полностью"_s,
                            u"Отправить повторно"_s};
+const QString& payInFull = waysOn[2];
 
 bool mayHaveMovedMoney(Injection injection, Endpoint struck)
 {

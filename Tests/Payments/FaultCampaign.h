@@ -67,6 +67,8 @@ bool mayHaveMovedMoney(Injection injection, sandbox::Endpoint struck);
 
 /// What the screens offer to go on with after a fault, short of choosing another bank app.
 extern const QString waysOn[4];
+/// The way on that gives up instalments.
+extern const QString& payInFull;
 
 /// Analytics may name the session; a log or a file may not.
 enum class Sessions { areSecret, arePublic };

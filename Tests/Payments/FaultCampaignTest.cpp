@@ -38,16 +38,6 @@ using enum sandbox::Host;
 /// Keeps every event that the SDK gives a merchant's analytics, as text.
 class RecordingProvider final : public KivoAnalyticsProvider {
 public:
-    static std::shared_ptr<RecordingProvider> instance()
-    {
-        static const auto provider = [] {
-            auto created = std::make_shared<RecordingProvider>();
-            Kivo::registerAnalyticsProvider(created);
-            return created;
-        }();
-        return provider;
-    }
-
     QString toggleName() const override { return u"campaignRecorder"_s; }
     QString userId() const override { return m_userId; }
     void setUserId(const QString& userId) override { record(u"user "_s + (m_userId = userId)); }
@@ -107,7 +97,7 @@ protected:
         , m_host(std::get<2>(faulted).host)
         , m_place(std::get<2>(faulted).index)
     {
-        RecordingProvider::instance();
+        Kivo::registerAnalyticsProvider(m_provider);
         bank.observe([this](const sandbox::Notice& notice) {
             if (notice.kind == sandbox::Notice::Kind::oneTimeCode) {
                 const std::lock_guard lock(m_codesMutex);
@@ -123,7 +113,8 @@ protected:
     void payWithFault(Resolve resolve = Resolve::leave)
     {
         if (resolve == Resolve::recover)
-            customer.setDetour([this](const QString& expectation) { return takeWayOn(expectation); });
+            customer.setDetour(
+                [this](const QString& expectation, bool hasCome) { return takeWayOn(expectation, hasCome); });
         if (campaign::strikesRequest(m_injection))
             bank.inject(m_host, campaign::faultOf(m_injection).skipping(m_place));
         m_scenario.prepare(*this);
@@ -169,13 +160,17 @@ protected:
     }
 
     /// Takes what the screen offers to go on with, as a customer who still means to pay: called while the
-    /// story waits in vain for what it expects next.
-    bool takeWayOn(const QString& expectation)
+    /// story waits in vain for what it expects next, and when the story is about to act.
+    bool takeWayOn(const QString& expectation, bool hasCome)
     {
         if (!struck() || !shop.isWaitingForAnswer())
             return false;
         const QScopedValueRollback onDetour(m_isOnDetour, true);
         try {
+            // An alert that offers a way on can be left by the very button with which the story ends, and
+            // the customer who means to pay takes the way on, however soon the alert has come.
+            if (hasCome)
+                return isLeaving(expectation) && takeOffer();
             const bool hasActed = goOn(expectation);
             if (hasActed)
                 m_expectation.clear();
@@ -202,6 +197,26 @@ protected:
             bankApp.approve();
             return true;
         }
+        if (takeOffer())
+            return true;
+        // The story's own next step may only be slow to come.
+        if (expectation != m_expectation) {
+            m_expectation = expectation;
+            m_waitingInVain.start();
+        }
+        return m_hasTakenWayOn && m_waitingInVain.hasExpired(1000) && replayStory();
+    }
+
+    /// Whether the story means to click one of the ways out.
+    static bool isLeaving(const QString& expectation)
+    {
+        return std::ranges::any_of(
+            exits, [&](const QString& exit) { return expectation == u"to reach “%1”"_s.arg(exit); });
+    }
+
+    /// Clicks the first of what the screen offers to go on with.
+    bool takeOffer()
+    {
         std::vector<QString> offers(std::begin(campaign::waysOn), std::end(campaign::waysOn));
         if (customer.sees(u"Не получилось открыть приложение"_s)) {
             for (const auto& app : bank.setup().configuration.bankApps)
@@ -209,19 +224,14 @@ protected:
         }
         const auto offer =
             std::ranges::find_if(offers, [&](const QString& name) { return customer.canClick(name); });
-        if (offer != offers.end()) {
-            m_hasTakenWayOn = true;
-            m_storyAtWayOn = m_story;
-            m_replayed = 0;
-            customer.click(*offer);
-            return true;
-        }
-        // The story's own next step may only be slow to come.
-        if (expectation != m_expectation) {
-            m_expectation = expectation;
-            m_waitingInVain.start();
-        }
-        return m_hasTakenWayOn && m_waitingInVain.hasExpired(1000) && replayStory();
+        if (offer == offers.end())
+            return false;
+        m_hasTakenWayOn = true;
+        m_hasPaidInFull = m_hasPaidInFull || *offer == campaign::payInFull;
+        m_storyAtWayOn = m_story;
+        m_replayed = 0;
+        customer.click(*offer);
+        return true;
     }
 
     /// A way on may lead back to a screen that the story has passed: the customer does there again what the
@@ -364,7 +374,7 @@ protected:
         EXPECT_LE(paid.size(), 1u);
         switch (state) {
         case success:
-            EXPECT_EQ(paid, m_scenario.charges);
+            EXPECT_EQ(paid, charges());
             EXPECT_TRUE(bank.isPaid(order));
             break;
         case cancelled:
@@ -382,6 +392,12 @@ protected:
         checkNoRepeats(requests);
         EXPECT_THAT(bank.violations(), IsEmpty());
         keepSecretsOf(requests);
+    }
+
+    /// What the story charges, unless the customer gave up its instalments for a charge of the whole order.
+    std::vector<std::int64_t> charges() const
+    {
+        return m_hasPaidInFull ? std::vector{order.amount} : m_scenario.charges;
     }
 
     /// A customer who went on after the fault pays what the story pays, once. Only where the bank may have
@@ -404,7 +420,7 @@ protected:
             EXPECT_THAT(paid, IsEmpty());
         else
             EXPECT_EQ(state, m_scenario.state);
-        EXPECT_EQ(paid, m_scenario.charges);
+        EXPECT_EQ(paid, charges());
     }
 
     /// Between two actions of the customer each paying request goes at most once, and a payment order is
@@ -498,7 +514,7 @@ protected:
             }
         }
         for (const auto& secret : m_publicSecrets) {
-            EXPECT_FALSE(campaign::contains(RecordingProvider::instance()->events, secret))
+            EXPECT_FALSE(campaign::contains(m_provider->events, secret))
                 << "in an analytics event: " << secret;
         }
         const auto files = campaign::filesInHome();
@@ -509,6 +525,7 @@ protected:
         }
     }
 
+    const std::shared_ptr<RecordingProvider> m_provider = std::make_shared<RecordingProvider>();
     const sandbox::Scenario& m_scenario;
     const campaign::Row m_row;
     const Injection m_injection;
@@ -526,6 +543,7 @@ protected:
     int m_heldRequestsTimedOut = 0;
     bool m_hasStruck = false;
     bool m_hasTakenWayOn = false;
+    bool m_hasPaidInFull = false;
     bool m_isOnDetour = false;
     std::vector<Step> m_story;
     std::vector<Step> m_storyAtWayOn;

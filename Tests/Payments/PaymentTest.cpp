@@ -1,5 +1,7 @@
 #include "Tests/Payments/PaymentTest.h"
 
+#include "KivoSdk/Composition/KWPayService.h"
+#include "Platform/Async/Scope.h"
 #include "Platform/Time/Clock.h"
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Screens.h"
@@ -60,6 +62,14 @@ std::set<std::string> unannouncedControls()
 }
 
 } // namespace
+
+UnsetSdk::~UnsetSdk()
+{
+    // The flows of the last payment end before the services that they use.
+    Scope::begin()->leave();
+    drainEvents();
+    EXPECT_TRUE(KWPayService::forget()) << "A payment is still open";
+}
 
 PaymentTest::PaymentTest()
     : World(HostApp::returnUrl.toString())

@@ -26,10 +26,18 @@ using sandbox::Host;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Once the test's world has gone, puts the SDK back as a process has it that has never set it up, so that
+/// the next test in the process meets the SDK as its own bank's shop would.
+struct UnsetSdk {
+    UnsetSdk() = default;
+    ~UnsetSdk();
+    Q_DISABLE_COPY_MOVE(UnsetSdk)
+};
+
 /// A whole payment: started through the facade, worked with real input, and checked in the bank's ledger.
 /// Animations take no time. The test fails if the bank saw a request that a correct client never sends, or
 /// if a screen had a control that the Tab key reaches and a screen reader cannot announce by name and role.
-class PaymentTest : public testing::Test, public sandbox::World {
+class PaymentTest : public testing::Test, private UnsetSdk, public sandbox::World {
 protected:
     PaymentTest();
     ~PaymentTest() override;
