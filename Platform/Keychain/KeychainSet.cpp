@@ -121,4 +121,11 @@ void KeychainSet::removeWithoutWaiting() const
     m_keychain.removeSetWithoutWaiting(m_members, m_numbers->supersede());
 }
 
+void KeychainSet::supersedeSaves(const QString& name)
+{
+    const auto numbers = numbersOf(name);
+    const std::scoped_lock lock(numbers->mutex);
+    numbers->supersede();
+}
+
 } // namespace kivo

@@ -36,6 +36,10 @@ public:
     /// once it answers. A save that comes later is kept.
     void removeWithoutWaiting() const;
 
+    /// Supersedes every save of the set `name` asked for so far, as `removeWithoutWaiting` does, through the
+    /// disk alone: for a thread that must not use the keychain. The keyring's items go at the next removal.
+    static void supersedeSaves(const QString& name);
+
 private:
     struct Numbers;
     /// The numbers of each set are the process's, whoever asks.
