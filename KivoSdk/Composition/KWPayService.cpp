@@ -15,11 +15,14 @@
 #include "KivoSdk/Network/Targets/RejectTarget.h"
 #include "KivoSdk/Presentation/RootVC.h"
 #include "KivoSdk/Presentation/SDKRouteMap.h"
+#include "KivoSdk/Resources/L10n.h"
 #include "KivoSdk/Services/AuthService/AuthService.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/WebView/WebView.h"
+
+#include <QPointer>
 
 #include <utility>
 
@@ -140,6 +143,28 @@ void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completio
         completion(outcome);
     };
 
+    // The installation's identifier goes with the first event and the first request. It is known by now
+    // unless the keyring has not answered since setup: then the payment begins once it has, or has failed,
+    // while the host's window goes on.
+    const auto identifiers = m_locator.resolve<LocalSessionIdentifierService>();
+    if (identifiers->isUserIdKnown())
+        return begin(view, call, std::move(finish));
+    startTask(
+        [this, identifiers, hadView = view != nullptr, view = QPointer(view), call,
+         finish = std::move(finish)]() mutable -> Task<> {
+            co_await identifiers->loadUserId();
+            // A view that went meanwhile ends the payment, as its going ends any payment.
+            if (hadView && !view)
+                co_return finish({.state = KivoState::cancelled,
+                                  .description = L10n::Error::close(),
+                                  .localSessionId = {}});
+            begin(view, call, std::move(finish));
+        },
+        Scope::unbounded());
+}
+
+void KWPayService::begin(QWidget* view, const PayCall& call, SDKManager::Completion finish)
+{
     // Until the SDK manager holds the completion, this call owes the answer, also for a failure.
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<SDKManager> sdkManager;

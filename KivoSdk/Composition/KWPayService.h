@@ -44,6 +44,8 @@ private:
     Q_DISABLE_COPY_MOVE(KWPayService)
 
     void applyOptions(const KivoOptions& options);
+    /// The accepted pay call, from its start event on.
+    void begin(QWidget* view, const PayCall& call, SDKManager::Completion finish);
     void connectSdkManager();
     void openPayment(const std::shared_ptr<SDKManager>& sdkManager, QWidget* view, const PayCall& call,
                      SDKManager::Completion completion);

@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Resources/SdkBundle.h"
 #include "KivoSdk/Resources/Settings.h"
+#include "Platform/Async/Worker.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,16 @@ void KeychainStorage::addWithoutWaiting(const QByteArray& data, KeychainKey key)
     } catch (const KeychainError&) {
         // Nobody is waiting to hear of it.
     }
+}
+
+Task<std::optional<QByteArray>> KeychainStorage::fetch(KeychainKey key, KeychainScope scope) const
+{
+    co_return read(key, scope);
+}
+
+Task<std::optional<QList<QByteArray>>> KeychainStorage::fetchSignIn() const
+{
+    co_return readSignIn();
 }
 
 std::optional<QList<QByteArray>> KeychainStorage::readSignIn() const
@@ -85,6 +96,13 @@ std::optional<QByteArray> DefaultKeychainStorage::read(KeychainKey key, Keychain
     return m_keychain.read(query(key, scope));
 }
 
+Task<std::optional<QByteArray>> DefaultKeychainStorage::fetch(KeychainKey key, KeychainScope scope) const
+{
+    // The thread takes a copy of the platform's keychain alone, which any thread may use.
+    co_return co_await onWorker(
+        [keychain = m_keychain, query = query(key, scope)] { return keychain.read(query); });
+}
+
 bool DefaultKeychainStorage::exists(KeychainKey key, KeychainScope scope) const
 {
     return m_keychain.exists(query(key, scope));
@@ -124,6 +142,15 @@ std::optional<QList<QByteArray>> DefaultKeychainStorage::readSignIn() const
 {
     const auto save = m_signIn.read();
     return save ? std::optional(save->values) : std::nullopt;
+}
+
+Task<std::optional<QList<QByteArray>>> DefaultKeychainStorage::fetchSignIn() const
+{
+    const auto signIn = m_signIn;
+    const auto save = co_await onWorker([signIn] { return signIn.read(); });
+    if (!save || signIn.isSuperseded(*save))
+        co_return std::nullopt;
+    co_return save->values;
 }
 
 void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KivoSdk/Core/Assembly.h"
+#include "Platform/Async/Task.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/Keychain/KeychainSet.h"
 #include "Platform/Support/RawValue.h"
@@ -40,6 +41,9 @@ public:
     virtual ~KeychainStorage() = default;
 
     virtual std::optional<QByteArray> read(KeychainKey, KeychainScope = KeychainScope::sdk) const = 0;
+    /// Reads as `read` does, on a thread of its own: a keyring that does not answer holds up only the flow
+    /// that waits, never the GUI thread.
+    virtual Task<std::optional<QByteArray>> fetch(KeychainKey, KeychainScope = KeychainScope::sdk) const;
     virtual bool exists(KeychainKey, KeychainScope = KeychainScope::sdk) const = 0;
     virtual void add(const QByteArray& data, KeychainKey) = 0;
     virtual void update(const QByteArray& data, KeychainKey) = 0;
@@ -59,6 +63,8 @@ public:
     static constexpr std::array signInKeys{KeychainKey::cookieId, KeychainKey::cookieData};
     /// The items of the sign-in, in the order of `signInKeys`, as one save left them: never items of two.
     virtual std::optional<QList<QByteArray>> readSignIn() const;
+    /// Reads the sign-in as `fetch` does. A removal that comes while it reads leaves it nothing.
+    virtual Task<std::optional<QList<QByteArray>>> fetchSignIn() const;
     /// Saves the sign-in's items as one without waiting, in the order of `signInKeys`. An item without data
     /// keeps what it holds.
     virtual void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items);
@@ -72,6 +78,7 @@ public:
     DefaultKeychainStorage();
 
     std::optional<QByteArray> read(KeychainKey, KeychainScope = KeychainScope::sdk) const override;
+    Task<std::optional<QByteArray>> fetch(KeychainKey, KeychainScope = KeychainScope::sdk) const override;
     bool exists(KeychainKey, KeychainScope = KeychainScope::sdk) const override;
     void add(const QByteArray& data, KeychainKey) override;
     void update(const QByteArray& data, KeychainKey) override;
@@ -82,6 +89,7 @@ public:
     void saveWithoutWaiting(const QByteArray& data, KeychainKey key) override;
     void addWithoutWaiting(const QByteArray& data, KeychainKey key) override;
     std::optional<QList<QByteArray>> readSignIn() const override;
+    Task<std::optional<QList<QByteArray>>> fetchSignIn() const override;
     void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items) override;
     void deleteSignInWithoutWaiting() override;
 

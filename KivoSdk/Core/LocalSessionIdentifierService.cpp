@@ -2,8 +2,6 @@
 
 #include <QUuid>
 
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace kivo {
@@ -22,62 +20,80 @@ void DefaultLocalSessionIdentifierService::setLocalSessionIdentifier(std::option
 QString DefaultLocalSessionIdentifierService::userId()
 {
     if (!m_userId)
-        m_userId = loadOrCreateUserId();
+        m_userId = makeUserId(std::nullopt);
     return *m_userId;
+}
+
+Task<> DefaultLocalSessionIdentifierService::loadUserId()
+{
+    if (m_userId)
+        co_return;
+    Wait<> wait;
+    m_waiting.push_back(wait.answer());
+    if (!m_isReading)
+        startReading(Reading::forPayment);
+    co_await wait;
 }
 
 void DefaultLocalSessionIdentifierService::readUserIdAhead()
 {
-    if (m_userId || m_readAhead.valid())
-        return;
     // The first connection to a fresh keyring takes milliseconds, which the first request would wait for.
-    // The keychain may be used from any thread, and the read waits for the saves before it as any call does.
-    auto promise = std::make_shared<std::promise<StoredUserId>>();
-    m_readAhead = promise->get_future().share();
-    try {
-        std::thread([storage = m_storage, promise] {
+    if (!m_userId && !m_isReading)
+        startReading(Reading::ahead);
+}
+
+void DefaultLocalSessionIdentifierService::startReading(Reading reading)
+{
+    m_isReading = true;
+    // The read runs on a thread of its own with the platform's keychain alone; this service, which belongs to
+    // the GUI thread, hears the answer there.
+    startTask(
+        [self = weak_from_this(), storage = m_storage, reading]() -> Task<> {
+            std::optional<StoredUserId> stored;
             try {
-                promise->set_value(storage->read(KeychainKey::userId));
-            } catch (...) {
-                promise->set_exception(std::current_exception());
+                stored = co_await storage->fetch(KeychainKey::userId);
+            } catch (const KeychainError&) {
+                // Settled below as a keyring that did not answer.
             }
-        }).detach();
-    } catch (const std::system_error&) {
-        // Without a thread the first request reads it itself.
-        m_readAhead = {};
-    }
+            if (const auto service = self.lock())
+                service->settle(stored, reading);
+        },
+        Scope::unbounded());
 }
 
-DefaultLocalSessionIdentifierService::StoredUserId DefaultLocalSessionIdentifierService::readUserId()
+void DefaultLocalSessionIdentifierService::settle(const std::optional<StoredUserId>& stored, Reading reading)
 {
-    if (m_readAhead.valid()) {
-        try {
-            return std::exchange(m_readAhead, {}).get();
-        } catch (const KeychainError&) {
-            // The keyring may have been locked or slow at setup, which can be long before the first payment,
-            // and answer now. Giving up on the read ahead alone would replace a saved identifier with one
-            // that lasts only until the next setup.
-        }
+    m_isReading = false;
+    if (!m_userId && (stored || reading == Reading::forPayment))
+        m_userId = makeUserId(stored);
+    if (!m_userId) {
+        // The keyring may have been locked or slow at setup, which can be long before the first payment, and
+        // answer now. Giving up on the read ahead alone would replace a saved identifier with one that lasts
+        // only until the next setup.
+        if (!m_waiting.empty())
+            startReading(Reading::forPayment);
+        return;
     }
-    return m_storage->read(KeychainKey::userId);
+    for (const auto& answer : std::exchange(m_waiting, {}))
+        answer();
 }
 
-QString DefaultLocalSessionIdentifierService::loadOrCreateUserId()
+QString DefaultLocalSessionIdentifierService::makeUserId(const std::optional<StoredUserId>& stored)
 {
+    if (stored && *stored && (*stored)->isValidUtf8())
+        return QString::fromUtf8(**stored);
+
     auto created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    try {
-        const auto stored = readUserId();
-        if (stored && stored->isValidUtf8())
-            return QString::fromUtf8(*stored);
-    } catch (const KeychainError&) {
+    if (stored) {
+        // The first request of a payment carries the identifier, and a fresh keyring takes tens of
+        // milliseconds to save one. This service keeps what it made, and every later keyring call waits for
+        // the save.
+        m_storage->saveWithoutWaiting(created.toUtf8(), KeychainKey::userId);
+    } else {
         // The keyring may only be out of reach, and hold an identifier that must not be replaced. So the new
         // one is kept once it answers, unless it holds one by then.
         m_storage->addWithoutWaiting(created.toUtf8(), KeychainKey::userId);
-        return created;
     }
-    // The first request of a payment carries the identifier, and a fresh keyring takes tens of milliseconds
-    // to save one. This service keeps what it made, and every later keyring call waits for the save.
-    m_storage->saveWithoutWaiting(created.toUtf8(), KeychainKey::userId);
     return created;
 }
 

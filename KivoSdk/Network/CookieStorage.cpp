@@ -24,6 +24,22 @@ qsizetype indexOf(CookieType type)
            - KeychainStorage::signInKeys.begin();
 }
 
+/// Both cookies, or none when either is missing or is no cookie.
+QList<QNetworkCookie> decoded(const std::optional<QList<QByteArray>>& archives)
+{
+    if (!archives)
+        return {};
+    QList<QNetworkCookie> result;
+    for (const auto& archive : *archives) {
+        const auto stored = json::tryDecode<SecureHTTPCookie>(archive);
+        const auto cookie = stored ? stored->cookie() : std::nullopt;
+        if (!cookie)
+            return {};
+        result.append(*cookie);
+    }
+    return result;
+}
+
 } // namespace
 
 QByteArrayView cookieName(CookieType type)
@@ -62,20 +78,19 @@ std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) cons
 QList<QNetworkCookie> DefaultCookieStorage::cookies() const
 {
     try {
-        const auto archives = m_storage->readSignIn();
-        if (!archives)
-            return {};
-        QList<QNetworkCookie> result;
-        for (const auto& archive : *archives) {
-            const auto stored = json::tryDecode<SecureHTTPCookie>(archive);
-            const auto cookie = stored ? stored->cookie() : std::nullopt;
-            if (!cookie)
-                return {};
-            result.append(*cookie);
-        }
-        return result;
+        return decoded(m_storage->readSignIn());
     } catch (const KeychainError&) {
         return {};
+    }
+}
+
+Task<std::optional<QList<QNetworkCookie>>> DefaultCookieStorage::fetchCookies() const
+{
+    const auto storage = m_storage;
+    try {
+        co_return decoded(co_await storage->fetchSignIn());
+    } catch (const KeychainError&) {
+        co_return std::nullopt;
     }
 }
 

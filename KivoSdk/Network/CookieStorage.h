@@ -43,6 +43,8 @@ public:
     virtual std::optional<QNetworkCookie> cookie(CookieType type) const = 0;
     /// Both cookies, the id key first, or none.
     virtual QList<QNetworkCookie> cookies() const = 0;
+    /// The same, read off the GUI thread. No value when the keychain is out of reach.
+    virtual Task<std::optional<QList<QNetworkCookie>>> fetchCookies() const = 0;
     virtual void removeCookies() = 0;
 };
 
@@ -54,6 +56,7 @@ public:
     void save(const QList<Entry>& cookies) override;
     std::optional<QNetworkCookie> cookie(CookieType type) const override;
     QList<QNetworkCookie> cookies() const override;
+    Task<std::optional<QList<QNetworkCookie>>> fetchCookies() const override;
     void removeCookies() override;
 
 private:

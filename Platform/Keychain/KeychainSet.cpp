@@ -24,6 +24,12 @@ struct KeychainSet::Numbers {
     explicit Numbers(QString path)
         : markPath(std::move(path))
     {
+    }
+
+    /// Another process of the host, such as the launch before or one that runs beside this, may have removed
+    /// the set meanwhile.
+    void readMark()
+    {
         QFile mark(markPath);
         if (mark.open(QIODevice::ReadOnly))
             supersededUpTo = std::max(supersededUpTo, mark.readAll().trimmed().toLongLong());
@@ -31,6 +37,7 @@ struct KeychainSet::Numbers {
 
     qint64 nextNumber()
     {
+        readMark();
         lastIssued = std::max({QDateTime::currentMSecsSinceEpoch(), lastIssued + 1, supersededUpTo + 1});
         return lastIssued;
     }
@@ -39,6 +46,7 @@ struct KeychainSet::Numbers {
     /// removal must hold even if the process ends the next moment.
     qint64 supersede()
     {
+        readMark();
         supersededUpTo = std::max({QDateTime::currentMSecsSinceEpoch(), lastIssued, supersededUpTo});
         QDir().mkpath(QFileInfo(markPath).path());
         QSaveFile file(markPath);
@@ -91,6 +99,7 @@ std::optional<Keychain::SetSave> KeychainSet::read() const
     qint64 supersededUpTo = 0;
     {
         const std::scoped_lock lock(m_numbers->mutex);
+        m_numbers->readMark();
         supersededUpTo = m_numbers->supersededUpTo;
     }
     auto save = m_keychain.readSet(m_members, supersededUpTo);

@@ -22,10 +22,12 @@ enum class Reading { whenAsked, ahead };
 
 QString userIdOfANewService(Reading reading)
 {
-    DefaultLocalSessionIdentifierService service(std::make_shared<DefaultKeychainStorage>());
+    const auto service =
+        std::make_shared<DefaultLocalSessionIdentifierService>(std::make_shared<DefaultKeychainStorage>());
     if (reading == Reading::ahead)
-        service.readUserIdAhead();
-    return service.userId();
+        service->readUserIdAhead();
+    await(service->loadUserId());
+    return service->userId();
 }
 
 TEST(KeychainStorage, SecretsOutliveTheProcessAndAreInNoFile)
@@ -111,20 +113,25 @@ public:
 TEST(UserId, IsReadWhenAskedIfTheKeyringWasOutOfReachAtTheReadAhead)
 {
     const auto keychain = std::make_shared<KeychainOutOfReach>();
-    DefaultLocalSessionIdentifierService service(keychain);
-    service.readUserIdAhead();
+    const auto service = std::make_shared<DefaultLocalSessionIdentifierService>(keychain);
+    service->readUserIdAhead();
     ASSERT_TRUE(waitUntil([&] { return keychain->reads == 1; }));
+    drainEvents();
+    EXPECT_FALSE(service->isUserIdKnown());
 
     keychain->isOutOfReach = false;
-    EXPECT_EQ(service.userId(), u"2F1D4C6E-0B7A-4E58-9C3D-7A1B2C3D4E5F"_s);
+    await(service->loadUserId());
+    EXPECT_EQ(service->userId(), u"2F1D4C6E-0B7A-4E58-9C3D-7A1B2C3D4E5F"_s);
 }
 
 TEST(UserId, IsTheSameForEveryRequestWithoutAKeyring)
 {
-    DefaultLocalSessionIdentifierService service(std::make_shared<DefaultKeychainStorage>());
-    const auto first = service.userId();
+    const auto service =
+        std::make_shared<DefaultLocalSessionIdentifierService>(std::make_shared<DefaultKeychainStorage>());
+    await(service->loadUserId());
+    const auto first = service->userId();
     EXPECT_FALSE(first.isEmpty());
-    EXPECT_EQ(service.userId(), first);
+    EXPECT_EQ(service->userId(), first);
 }
 
 } // namespace

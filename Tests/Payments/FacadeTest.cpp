@@ -247,9 +247,11 @@ const QString unknownScheme = "Добавьте Ваш redirectUri в Info.plist
 
 class Facade : public PaymentTest {
 protected:
-    /// A refusal comes before the call returns, once, and without a session identifier.
+    /// A refusal comes before the call returns, once the SDK knows the installation's identifier, once, and
+    /// without a session identifier.
     QString refusalOf(const Entry& entry, const Fields& fields)
     {
+        waitForIdentifier();
         const auto before = shop.replies().size();
         entry.call(shop, fields);
         if (shop.replies().size() != before + 1)

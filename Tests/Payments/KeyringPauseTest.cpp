@@ -2,6 +2,10 @@
 #include "KivoSdk/Public/Kivo.h"
 #include "Tests/Payments/PaymentTest.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -41,7 +45,8 @@ protected:
         EXPECT_EQ(sent.refreshData, "");
         bank.clearRequests();
         shop.pay(order);
-        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        bankApp.approve();
+        customer.find("Профиль");
         EXPECT_FALSE(std::ranges::any_of(bank.requests(), [](const auto& request) {
             return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
         }));
@@ -142,6 +147,63 @@ TEST_F(PausedKeyring, AKillAtAnyWriteOfASaveLeavesTheOldSignInOrTheNewWhole)
     ASSERT_GE(sentTheOld.size(), 3U);
     EXPECT_TRUE(sentTheOld.front());
     EXPECT_FALSE(sentTheOld.back());
+}
+
+/// The longest time between two turns of the GUI thread's event loop while it lives.
+class TurnGaps final {
+public:
+    TurnGaps()
+    {
+        m_sinceLastTurn.start();
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_sinceLastTurn.restart()); });
+        m_timer.start(2);
+    }
+
+    std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceLastTurn;
+    qint64 m_longest = 0;
+};
+
+TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
+{
+    enum class Customer { new_, signedIn };
+    // How long the GUI thread's turns may be apart on this machine anyway.
+    const auto usualGap = [&] {
+        const TurnGaps gaps;
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        bankApp.approve();
+        customer.find("Профиль");
+        return gaps.longest();
+    }();
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+    ASSERT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+
+    for (const auto who : {Customer::new_, Customer::signedIn}) {
+        SCOPED_TRACE(who == Customer::new_ ? "a new installation" : "a signed-in customer");
+        order = bank.registerOrder();
+        if (who == Customer::signedIn)
+            saveSignIn();
+        // Set up anew, as a launch does, so that its identifier and sign-in are to be read.
+        shop.setUpSdk();
+        keyring.freeze();
+        const TurnGaps gaps;
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        EXPECT_LT(gaps.longest(), usualGap + 50ms);
+        keyring.thaw();
+
+        bankApp.approve();
+        customer.click("Оплатить");
+        customer.click("Закрыть");
+        EXPECT_EQ(shop.outcomes().back(), KivoState::success);
+        EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+    }
 }
 
 TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)

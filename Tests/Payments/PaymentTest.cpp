@@ -1,6 +1,7 @@
 #include "Tests/Payments/PaymentTest.h"
 
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "Platform/Async/Scope.h"
 #include "Platform/Time/Clock.h"
 #include "Tests/Support/HostApp.h"
@@ -114,6 +115,16 @@ bool PaymentTest::launchAgainUntil(Endpoint endpoint)
     host->kill();
     host->waitForFinished();
     return wasReceived;
+}
+
+void PaymentTest::waitForIdentifier()
+{
+    ASSERT_TRUE(waitUntil([] {
+        auto* service = KWPayService::instance();
+        return !service || service->locator().resolve<LocalSessionIdentifierService>()->isUserIdKnown();
+    }));
+    // A pay call that waited for it goes on.
+    drainEvents();
 }
 
 void PaymentTest::waitForHeldRequest()

@@ -42,6 +42,10 @@ protected:
     PaymentTest();
     ~PaymentTest() override;
 
+    /// Waits until the SDK that was set up last knows the installation's identifier, which setup reads from
+    /// the keyring off the GUI thread. A pay call that comes earlier begins once it is known.
+    void waitForIdentifier();
+
     /// Waits until the bank holds a request back, for a fault of `Fault::hang`.
     void waitForHeldRequest();
 

@@ -72,21 +72,24 @@ protected:
     SavedPair()
     {
         DefaultCookieStorage writer(keychain);
-        writer.save(QNetworkCookie("X-Sdk-Id-Key", "id"), CookieType::idKey);
-        writer.save(QNetworkCookie("X-Sdk-Refresh-Data", "data"), CookieType::refreshData);
+        writer.save(
+            {{.cookie = QNetworkCookie("X-Sdk-Id-Key", "id"), .type = CookieType::idKey},
+             {.cookie = QNetworkCookie("X-Sdk-Refresh-Data", "data"), .type = CookieType::refreshData}});
         keychain->questions = 0;
     }
 
     std::shared_ptr<CountingKeychain> keychain = std::make_shared<CountingKeychain>();
     std::shared_ptr<SilentAnalytics> analytics = std::make_shared<SilentAnalytics>();
-    RefreshCookies cookies{analytics, keychain, std::make_shared<DefaultCookieStorage>(keychain)};
+    RefreshCookies cookies{analytics, std::make_shared<DefaultCookieStorage>(keychain)};
 };
 
 TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
 {
+    await(cookies.fetch());
     EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
     const int questions = keychain->questions;
+    await(cookies.fetch());
     EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
     EXPECT_EQ(keychain->questions, questions);
@@ -94,52 +97,51 @@ TEST_F(SavedPair, IsAskedForOnceUntilItChanges)
     EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s, u"STGetGoodRefresh"_s));
 
     cookies.save({QNetworkCookie("X-Sdk-Refresh-Data", "renewed")});
+    await(cookies.fetch());
     EXPECT_EQ(cookies.load(PayStrategy::auto_).at(1).value(), "renewed");
 }
 
-TEST_F(SavedPair, IsReadAheadOnceFoundSoThatTheLoadAsksNothing)
+TEST_F(SavedPair, IsNeverAskedForOutsideAFetch)
 {
-    cookies.readAhead();
+    EXPECT_FALSE(cookies.areStored());
+    EXPECT_THAT(cookies.load(PayStrategy::auto_), IsEmpty());
     EXPECT_EQ(keychain->questions, 0);
-
-    EXPECT_TRUE(cookies.areStored());
-    cookies.readAhead();
-    const int questions = keychain->questions;
-    EXPECT_TRUE(cookies.areStored());
-    EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
-    EXPECT_EQ(keychain->questions, questions);
-    // Only a load is told.
-    EXPECT_THAT(analytics->events, ElementsAre(u"STGetGoodRefresh"_s));
 }
 
-TEST_F(SavedPair, ThatIsMissingIsAskedForOnceUntilAChangeAndNeverReadAhead)
+TEST_F(SavedPair, ThatIsMissingIsAskedForOnceUntilAChange)
 {
     keychain->items.erase(KeychainKey::cookieData);
+    await(cookies.fetch());
     EXPECT_FALSE(cookies.areStored());
     const int questions = keychain->questions;
-    EXPECT_FALSE(cookies.areStored());
-    cookies.readAhead();
+    await(cookies.fetch());
     EXPECT_EQ(keychain->questions, questions);
 
     cookies.save({QNetworkCookie("X-Sdk-Refresh-Data", "renewed")});
+    await(cookies.fetch());
     EXPECT_TRUE(cookies.areStored());
 }
 
 TEST_F(SavedPair, IsGoneForEveryCopyOnceAnyStorageRemovesIt)
 {
+    await(cookies.fetch());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
     // As the merchant's logout does while a payment is open.
     DefaultCookieStorage(keychain).removeCookies();
     EXPECT_FALSE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), IsEmpty());
+    await(cookies.fetch());
+    EXPECT_FALSE(cookies.areStored());
 }
 
 TEST_F(SavedPair, IsAskedForAgainWhenTheKeychainWasOutOfReach)
 {
     keychain->isOutOfReach = true;
+    await(cookies.fetch());
     EXPECT_FALSE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), IsEmpty());
     keychain->isOutOfReach = false;
+    await(cookies.fetch());
     EXPECT_TRUE(cookies.areStored());
     EXPECT_THAT(cookies.load(PayStrategy::auto_), SizeIs(2));
 }
@@ -148,9 +150,10 @@ TEST(SignInPair, IsNeverLeftHalfReplacedWhenTheKeyringStallsBetweenItsCookies)
 {
     sandbox::PrivateKeyring keyring;
     const auto storage = std::make_shared<DefaultKeychainStorage>();
-    RefreshCookies cookies{std::make_shared<SilentAnalytics>(), storage,
+    RefreshCookies cookies{std::make_shared<SilentAnalytics>(),
                            std::make_shared<DefaultCookieStorage>(storage)};
     const auto values = [&] {
+        await(cookies.fetch());
         QList<QByteArray> found;
         for (const auto& cookie : cookies.load(PayStrategy::auto_))
             found.append(cookie.value());

@@ -48,15 +48,13 @@ Task<> AuthAttempt::signInByPhone()
 
 Task<> AuthAttempt::startUserFlow()
 {
-    // The address lookup leaves first, for what follows holds up the thread while the lookup waits for the
-    // network anyway.
-    auto deviceInfo = m_authService->collectDeviceInfo();
+    // The address lookup, and the keyring's answer of whether there is a saved sign-in.
+    co_await m_authService->collectDeviceInfo();
     // With a saved sign-in the authorisation request follows the session at once, so its report is made
     // meanwhile. A session that chooses another method leaves the report to the request that ends it.
     if (m_authService->mayChooseRefresh())
         m_authorisation.prepareDeviceReport();
 
-    co_await std::move(deviceInfo);
     // A session request that fails leaves it for the next attempt, which asks again.
     const auto method = co_await m_authService->getSessionId(m_withBindingId);
     m_withBindingId = WithBindingId::no;

@@ -20,7 +20,7 @@ DefaultAuthService::DefaultAuthService(
     std::shared_ptr<PartPayService> partPayService,
     std::shared_ptr<PersonalMetricsService> personalMetricsService,
     std::shared_ptr<EnvironmentManager> environmentManager,
-    std::shared_ptr<FeatureToggleService> featureToggle, std::shared_ptr<KeychainStorage> storage,
+    std::shared_ptr<FeatureToggleService> featureToggle,
     std::shared_ptr<BaseRequestManager> baseRequestManager, std::shared_ptr<CookieStorage> cookieStorage,
     std::shared_ptr<SeamlessAuthService> seamlessAuthService)
     : m_network(std::move(network))
@@ -33,7 +33,7 @@ DefaultAuthService::DefaultAuthService(
     , m_featureToggle(std::move(featureToggle))
     , m_baseRequestManager(std::move(baseRequestManager))
     , m_seamlessAuthService(std::move(seamlessAuthService))
-    , m_refreshCookies(analytics, std::move(storage), std::move(cookieStorage))
+    , m_refreshCookies(analytics, std::move(cookieStorage))
     , m_bankAppSignIn(std::move(analytics), m_sdkManager, std::move(bankAppManager), m_authManager)
 {
 }
@@ -41,10 +41,10 @@ DefaultAuthService::DefaultAuthService(
 Task<> DefaultAuthService::collectDeviceInfo()
 {
     auto lookup = m_personalMetricsService->getIpAddress();
-    // The session request that follows may carry the saved sign-in. Asking the keyring for it holds up the
-    // thread for milliseconds, which the lookup's wait for the network hides.
-    if (RefreshCookies::areLoadedFor(m_sdkManager->payStrategy()) && isRefreshAvailable())
-        m_refreshCookies.readAhead();
+    // The session request that follows may carry the saved sign-in, which the keyring gives while the lookup
+    // waits for the network.
+    if (m_buildSettings->refresh)
+        co_await m_refreshCookies.fetch();
     m_authManager->ipAddress = co_await std::move(lookup);
 }
 
@@ -54,6 +54,7 @@ Task<AuthMethod> DefaultAuthService::getSessionId(WithBindingId withBindingId)
     m_baseRequestManager->updateB3Ids();
     if (const auto binding = m_sdkManager->bindingInfo(); binding && withBindingId == WithBindingId::yes)
         request.bindingId = binding->bindingId;
+    co_await m_refreshCookies.fetch();
     request.authCookie = loadAuthCookies();
 
     const auto session = co_await m_network->request<AuthModel>(AuthTarget::getSessionId(request));
@@ -66,20 +67,20 @@ Task<AuthMethod> DefaultAuthService::getSessionId(WithBindingId withBindingId)
         throw SDKError(ErrorCode::bnplRejected);
     m_partPayService->setEnabledLevel(EnabledLevel::session, offersPartPay);
 
-    const auto method = chooseMethod(session);
+    const auto method = co_await chooseMethod(session);
     m_authManager->changeAuthMethod(method);
     if (method == AuthMethod::refresh)
         m_authManager->phoneAuthState = PhoneAuthFlowState::idle;
     co_return method;
 }
 
-AuthMethod DefaultAuthService::chooseMethod(const AuthModel& session)
+Task<AuthMethod> DefaultAuthService::chooseMethod(AuthModel session)
 {
     if (m_sdkManager->payStrategy().kind == PayStrategy::phoneNumber)
-        return AuthMethod::phone;
+        co_return AuthMethod::phone;
     if (session.refreshTokenIsActive == true && mayChooseRefresh())
-        return AuthMethod::refresh;
-    return m_seamlessAuthService->loadStoredAppToken() ? AuthMethod::nid : AuthMethod::bank;
+        co_return AuthMethod::refresh;
+    co_return co_await m_seamlessAuthService->loadStoredAppToken() ? AuthMethod::nid : AuthMethod::bank;
 }
 
 bool DefaultAuthService::mayChooseRefresh() const
@@ -129,6 +130,8 @@ Task<std::optional<FraudMonCheckResult>> DefaultAuthService::authMethod(std::opt
     };
     if (m_environmentManager->environment() != KEnvironment::production)
         m_authManager->authCode = m_buildSettings->settings.testAuthCode;
+    if (m_authManager->authMethod == AuthMethod::refresh)
+        co_await m_refreshCookies.fetch();
     if (m_authManager->authMethod)
         addProof(request, *m_authManager->authMethod);
 
@@ -172,6 +175,7 @@ void DefaultAuthService::addProof(AuthTarget::AuthRequest& request, AuthMethod m
 
 Task<> DefaultAuthService::revokeToken()
 {
+    co_await m_refreshCookies.fetch();
     const auto cookies = loadAuthCookies();
     m_refreshCookies.remove();
     co_await m_network->send(AuthTarget::revokeToken(cookies));

@@ -27,7 +27,8 @@ class AuthService {
 public:
     virtual ~AuthService() = default;
 
-    /// Looks up the device's address, which later requests carry. It does not fail.
+    /// Looks up the device's address, which later requests carry, and learns meanwhile whether a saved
+    /// sign-in is stored. It does not fail.
     virtual Task<> collectDeviceInfo() = 0;
 
     /// Opens the session and chooses how the customer signs in.
@@ -67,7 +68,6 @@ public:
                        std::shared_ptr<PersonalMetricsService> personalMetricsService,
                        std::shared_ptr<EnvironmentManager> environmentManager,
                        std::shared_ptr<FeatureToggleService> featureToggle,
-                       std::shared_ptr<KeychainStorage> storage,
                        std::shared_ptr<BaseRequestManager> baseRequestManager,
                        std::shared_ptr<CookieStorage> cookieStorage,
                        std::shared_ptr<SeamlessAuthService> seamlessAuthService);
@@ -83,7 +83,7 @@ public:
 
 private:
     AuthInfo order() const;
-    AuthMethod chooseMethod(const AuthModel& session);
+    Task<AuthMethod> chooseMethod(AuthModel session);
     /// Whether this device holds a saved sign-in.
     bool isRefreshAvailable() const;
     HttpCookies loadAuthCookies() const { return m_refreshCookies.load(m_sdkManager->payStrategy()); }
@@ -106,7 +106,7 @@ private:
 using AuthServiceAssembly =
     FactoryAssembly<AuthService, DefaultAuthService, AnalyticsManager, NetworkService, SDKManager,
                     BankAppManager, AuthManager, BuildSettings, PartPayService, PersonalMetricsService,
-                    EnvironmentManager, FeatureToggleService, KeychainStorage, BaseRequestManager,
-                    CookieStorage, SeamlessAuthService>;
+                    EnvironmentManager, FeatureToggleService, BaseRequestManager, CookieStorage,
+                    SeamlessAuthService>;
 
 } // namespace kivo

@@ -1,7 +1,5 @@
 #include "KivoSdk/Services/AuthService/RefreshCookies.h"
 
-#include "Platform/Keychain/KeychainError.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -18,25 +16,37 @@ QString eventName(const QString& action, const QString& state = {})
 } // namespace
 
 RefreshCookies::RefreshCookies(std::shared_ptr<AnalyticsManager> analytics,
-                               std::shared_ptr<KeychainStorage> storage,
                                std::shared_ptr<CookieStorage> cookieStorage)
     : m_analytics(std::move(analytics))
-    , m_storage(std::move(storage))
     , m_cookieStorage(std::move(cookieStorage))
 {
+}
+
+Task<> RefreshCookies::fetch()
+{
+    for (;;) {
+        checkKnowledge();
+        if (m_areKnownStored)
+            co_return;
+        const int change = cookieStorageChanges();
+        const auto stored = co_await m_cookieStorage->fetchCookies();
+        if (!stored)
+            co_return;
+        // A save or a removal that came meanwhile may have made the answer old.
+        if (cookieStorageChanges() != change)
+            continue;
+        m_areKnownStored = !stored->isEmpty();
+        const bool isUsable =
+            std::ranges::none_of(*stored, [](const auto& cookie) { return cookie.value().isEmpty(); });
+        m_knownPair = isUsable ? *stored : HttpCookies();
+        co_return;
+    }
 }
 
 bool RefreshCookies::areStored() const
 {
     checkKnowledge();
-    if (m_areKnownStored)
-        return *m_areKnownStored;
-    try {
-        m_areKnownStored = m_storage->readSignIn().has_value();
-    } catch (const KeychainError&) {
-        return false;
-    }
-    return *m_areKnownStored;
+    return m_areKnownStored.value_or(false);
 }
 
 bool RefreshCookies::areLoadedFor(PayStrategy strategy)
@@ -49,28 +59,8 @@ HttpCookies RefreshCookies::load(PayStrategy strategy) const
     if (!areLoadedFor(strategy))
         return {};
 
-    auto cookies = storedPair();
-    m_analytics->sendEvent(eventName(u"Get"_s, cookies.empty() ? u"Fail"_s : u"Good"_s));
-    return cookies;
-}
-
-void RefreshCookies::readAhead() const
-{
-    // Only a pair that is known to be stored is read, so that no payment asks the keyring more than before.
     checkKnowledge();
-    if (m_areKnownStored == true)
-        storedPair();
-}
-
-HttpCookies RefreshCookies::storedPair() const
-{
-    checkKnowledge();
-    if (!m_knownPair.empty())
-        return m_knownPair;
-    const auto stored = m_cookieStorage->cookies();
-    if (std::ranges::any_of(stored, [](const auto& cookie) { return cookie.value().isEmpty(); }))
-        return {};
-    m_knownPair = stored;
+    m_analytics->sendEvent(eventName(u"Get"_s, m_knownPair.empty() ? u"Fail"_s : u"Good"_s));
     return m_knownPair;
 }
 

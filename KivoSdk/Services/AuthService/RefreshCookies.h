@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KivoSdk/Analytics/AnalyticsManager.h"
-#include "KivoSdk/Core/KeychainStorage.h"
 #include "KivoSdk/Core/PayStrategy.h"
 #include "KivoSdk/Network/CookieStorage.h"
 
@@ -11,10 +10,15 @@
 namespace kivo {
 
 /// The saved sign-in: the pair of cookies with which a later payment needs no bank app.
+///
+/// It is read from the keychain off the GUI thread by `fetch`, which a flow awaits before it asks what is
+/// stored; until then, and while the keychain is out of reach, nothing is.
 class RefreshCookies final {
 public:
-    RefreshCookies(std::shared_ptr<AnalyticsManager> analytics, std::shared_ptr<KeychainStorage> storage,
-                   std::shared_ptr<CookieStorage> cookieStorage);
+    RefreshCookies(std::shared_ptr<AnalyticsManager> analytics, std::shared_ptr<CookieStorage> cookieStorage);
+
+    /// Learns what the keychain holds, unless that is known since the last change of any cookie storage.
+    Task<> fetch();
 
     bool areStored() const;
 
@@ -22,24 +26,19 @@ public:
     HttpCookies load(PayStrategy strategy) const;
     /// Whether `load` gives a payment of the strategy anything.
     static bool areLoadedFor(PayStrategy strategy);
-    /// Reads the pair that `load` would give, when `areStored` has found it, so that `load` finds it read.
-    void readAhead() const;
 
     /// A cookie that is not among `answerCookies` stays as it is.
     void save(const HttpCookies& answerCookies);
     void remove() { m_cookieStorage->removeCookies(); }
 
 private:
-    HttpCookies storedPair() const;
     /// Forgets what it knew of the pair when a cookie storage has changed since.
     void checkKnowledge() const;
 
     std::shared_ptr<AnalyticsManager> m_analytics;
-    std::shared_ptr<KeychainStorage> m_storage;
     std::shared_ptr<CookieStorage> m_cookieStorage;
 
-    // Each look into the keyring is a round trip of several milliseconds that holds up the screen, and a
-    // payment asks for the pair up to five times on its way to the cards, so what the keyring answered is
+    // A payment asks for the pair up to five times on its way to the cards, so what the keyring answered is
     // kept until the next change. A keyring that was out of reach is asked again.
     mutable int m_knownAtChange = -1;
     mutable std::optional<bool> m_areKnownStored;

@@ -23,21 +23,24 @@ DefaultSeamlessAuthService::DefaultSeamlessAuthService(std::shared_ptr<NetworkSe
 {
 }
 
-bool DefaultSeamlessAuthService::loadStoredAppToken()
+Task<bool> DefaultSeamlessAuthService::loadStoredAppToken()
 {
     m_token.reset();
+    std::optional<QByteArray> record;
     try {
-        const auto record = m_storage->read(KeychainKey::appToken, KeychainScope::sharedAppToken);
-        if (!record)
-            return false;
-        m_token = ResponseDecoder::decode<AppTokenDataModel>(*record);
+        record = co_await m_storage->fetch(KeychainKey::appToken, KeychainScope::sharedAppToken);
     } catch (const KeychainError&) {
-        return false;
+        co_return false;
+    }
+    if (!record)
+        co_return false;
+    try {
+        m_token = ResponseDecoder::decode<AppTokenDataModel>(*record);
     } catch (const SDKError&) {
-        return false;
+        co_return false;
     }
     Log::log(DebugLogLevel::network, u" 🌐✅ Response decoded to type AppTokenDataModel"_s);
-    return true;
+    co_return true;
 }
 
 Task<QUrl> DefaultSeamlessAuthService::requestSeamlessAuthorization()

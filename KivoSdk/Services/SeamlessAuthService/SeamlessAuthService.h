@@ -21,7 +21,7 @@ public:
     virtual ~SeamlessAuthService() = default;
 
     /// Whether there is a readable token record. It is kept for `requestSeamlessAuthorization`.
-    virtual bool loadStoredAppToken() = 0;
+    virtual Task<bool> loadStoredAppToken() = 0;
 
     /// Exchanges the token. The address that it gives redirects to the return URL without showing anything.
     virtual Task<QUrl> requestSeamlessAuthorization() = 0;
@@ -39,7 +39,7 @@ public:
                                std::shared_ptr<KeychainStorage> storage,
                                std::shared_ptr<HostManager> hostManager);
 
-    bool loadStoredAppToken() override;
+    Task<bool> loadStoredAppToken() override;
     Task<QUrl> requestSeamlessAuthorization() override;
     bool parseAuthorizationRedirect(const QUrl& url) override;
 
