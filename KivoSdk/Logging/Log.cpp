@@ -20,6 +20,8 @@ struct State {
     bool isEnabled = false;
     QString sessionStartText;
     QString filePath;
+    /// The user's home for which `filePath` was named.
+    QString home;
 };
 
 State& state()
@@ -31,7 +33,10 @@ State& state()
 
 const QString& filePath()
 {
-    if (state().filePath.isEmpty()) {
+    // The log belongs in the home of whoever runs the process now. A process whose home changes, as a test
+    // program's does where each test plays a newly installed host, starts a log of its own in the new one.
+    if (const auto home = QDir::homePath(); state().filePath.isEmpty() || state().home != home) {
+        state().home = home;
         auto name =
             u"SDKv%1(%2) %3.txt"_s.arg(Bundle::appVersion(), Bundle::appBuild(), state().sessionStartText);
         state().filePath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)

@@ -34,7 +34,7 @@ namespace Log {
 bool isEnabled();
 void setEnabled(bool isEnabled);
 
-/// Gives the log file its name, unless the process has already written one.
+/// Gives the log file its name, unless the process has already written one in the user's home.
 void startSession(const QDateTime& time);
 
 void log(DebugLogLevel level, const QString& message);

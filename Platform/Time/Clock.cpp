@@ -23,7 +23,9 @@ Clock::Duration Clock::now() const
 
 QDateTime Clock::currentDateTime() const
 {
-    return (m_isFrozen ? m_frozenEpoch : QDateTime::currentDateTime()).addMSecs(m_offset.count());
+    if (m_isFrozen)
+        return m_frozenEpoch.addMSecs(m_offset.count());
+    return QDateTime::currentDateTime().addMSecs((m_offset - m_undatedOffset).count());
 }
 
 void Clock::advance(Duration duration)
@@ -44,6 +46,15 @@ void Clock::freeze()
     m_frozenEpoch = currentDateTime().addMSecs(-now().count());
     m_offset = now();
     m_isFrozen = true;
+    setAlarm();
+}
+
+void Clock::followRealTime()
+{
+    m_offset = now() - realTime();
+    m_undatedOffset = m_offset;
+    m_isFrozen = false;
+    m_animationScale = 1;
     setAlarm();
 }
 

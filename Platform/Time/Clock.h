@@ -29,6 +29,10 @@ public:
 
     /// From now on time passes only through `advance`.
     void freeze();
+    /// Lets time pass by itself again, animations take their nominal duration, and the date is the wall
+    /// clock's, as before anything took hold of the clock. `now` goes on from where it stands, so that it
+    /// never runs back for the timers that are waiting.
+    void followRealTime();
 
     /// How much of its nominal duration an animation takes: 1 normally, 0 to finish in the next turn.
     double animationScale() const { return m_animationScale; }
@@ -50,6 +54,9 @@ private:
     QPointer<QTimer> m_alarm;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     Duration m_offset{};
+    /// The part of `m_offset` that only keeps `now` steady across a return to real time, and so moves no
+    /// date.
+    Duration m_undatedOffset{};
     bool m_isFrozen = false;
     /// The date at which `now` was zero, so that the date of a frozen clock stands still too.
     QDateTime m_frozenEpoch;

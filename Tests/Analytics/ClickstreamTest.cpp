@@ -16,6 +16,16 @@ namespace kivo::test {
 namespace {
 
 struct Clickstream : AnalyticsFixture {
+    // The stand-in keeps what it was given for as long as it is loaded, the SDK finds it only once a host has
+    // loaded it, and a process reads the settings and the served configuration once. So each test leaves the
+    // process as the next launch finds it.
+    ~Clickstream() override
+    {
+        library.unload();
+        Settings::install(shipped);
+        forgetCachedDefaults();
+    }
+
     static void serve(const QString& endpoint, const QString& apiKey = u"served"_s)
     {
         Schemas schemas;
@@ -38,6 +48,7 @@ struct Clickstream : AnalyticsFixture {
         return json::Value::parse(read());
     }
 
+    const Settings shipped = Settings::current();
     QLibrary library{QCoreApplication::applicationDirPath() + u"/libClickstream.so"_s};
 };
 

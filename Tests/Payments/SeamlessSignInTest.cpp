@@ -2,6 +2,7 @@
 #include "Platform/WebView/WebEngineLoader.h"
 #include "Platform/WebView/WebView.h"
 #include "Tests/Payments/WebSignInTest.h"
+#include "Tests/Support/HostApp.h"
 
 using testing::SizeIs;
 
@@ -117,6 +118,8 @@ TEST_F(SeamlessSignIn, OtherRedirectsGoOn)
 
 TEST_F(SeamlessSignIn, AnUnusableTokenMeansTheBankAppAndNoWebEngine)
 {
+    if (!HostApp::runsAlone())
+        return;
     for (const auto* record : {R"({"appToken": "1"})", R"({"dateOfRecieving": 1})", "not JSON"}) {
         SCOPED_TRACE(record);
         bankApp.shareToken(record);

@@ -1,3 +1,5 @@
+#include "Platform/Time/Clock.h"
+
 #include "Platform/Time/Timer.h"
 #include "Tests/Support/Awaiting.h"
 
@@ -35,6 +37,27 @@ TEST(Clock, AdvancingFiresTimersInOrderAndAnActionMayDestroyTimers)
     EXPECT_EQ(fired, "");
     Clock::instance().advance(1min);
     EXPECT_EQ(fired, "tto");
+}
+
+TEST(Clock, FollowsRealTimeAgainWithoutRunningBack)
+{
+    auto& clock = Clock::instance();
+    clock.freeze();
+    clock.setAnimationScale(0);
+    clock.advance(24h);
+    const auto frozenNow = clock.now();
+    bool fired = false;
+    Timer timer;
+    timer.start(20ms, [&] { fired = true; });
+
+    clock.followRealTime();
+    EXPECT_GE(clock.now(), frozenNow);
+    EXPECT_NEAR(QDateTime::currentDateTime().msecsTo(clock.currentDateTime()), 0, 1000);
+    EXPECT_EQ(clock.animationScale(), 1);
+    EXPECT_TRUE(waitUntil([&] { return fired; }));
+
+    clock.advance(1h);
+    EXPECT_NEAR(QDateTime::currentDateTime().secsTo(clock.currentDateTime()), 3600, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "KivoSdk/Resources/SdkBundle.h"
 #include "Platform/Json/Json.h"
 #include "Tests/Support/Awaiting.h"
+#include "Tests/Support/HostApp.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,8 @@ using testing::HasSubstr;
 namespace kivo::test {
 namespace {
 
-/// Gives the host an empty bundle of its own. The SDK looks for the bundle once, so this must come first.
+/// Gives the host an empty bundle of its own. The SDK looks for the bundle once, so a test that calls this
+/// must run alone.
 QDir useEmptyBundle()
 {
     Bundle::setMainPath(QDir::homePath());
@@ -54,6 +56,8 @@ TEST(Settings, ADefectIsNamedAndLeavesNoHost)
 
 TEST(Settings, AMissingFileIsAProblemAndNoCrash)
 {
+    if (!HostApp::runsAlone())
+        return;
     useEmptyBundle();
     EXPECT_THAT(Settings::current().problem.value_or("").toStdString(), HasSubstr("the file is missing"));
     EXPECT_EQ(sdkVersion(), "No info");
@@ -61,6 +65,8 @@ TEST(Settings, AMissingFileIsAProblemAndNoCrash)
 
 TEST(L10n, ATableOfTheBundleTranslatesItsOwnKeysOnly)
 {
+    if (!HostApp::runsAlone())
+        return;
     QFile table(useEmptyBundle().filePath("Texts/en/Alert.json"));
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write(R"({"connect.title": "100%% of %@ on %@"})");

@@ -61,4 +61,20 @@ std::optional<HostApp::Launch> HostApp::launchAgain(const QString& variable)
                   .errors = launch.readAllStandardError()};
 }
 
+bool HostApp::runsAlone()
+{
+    const auto variable = u"KIVO_TEST_ALONE"_s;
+    if (qEnvironmentVariableIsSet(variable.toLatin1())
+        || testing::UnitTest::GetInstance()->test_to_run_count() == 1)
+        return true;
+
+    const auto launch = launchAgain(variable);
+    EXPECT_TRUE(launch) << "The launch of the test alone did not end";
+    if (launch) {
+        EXPECT_EQ(launch->exitCode, 0) << launch->output.toStdString() << launch->errors.toStdString();
+        EXPECT_EQ(launch->output.count("[       OK ] "), 1) << launch->output.toStdString();
+    }
+    return false;
+}
+
 } // namespace kivo::test

@@ -29,6 +29,10 @@ struct HostApp {
     /// that has `variable` set, so that the test can tell which launch it is in. Nothing when that process
     /// has not ended within a minute.
     static std::optional<Launch> launchAgain(const QString& variable);
+    /// For a test that needs a process in which no other test has run, such as one about the web engine's
+    /// start, which a process goes through once. True when the test runs in such a process. Otherwise it runs
+    /// once more alone, as another launch whose failures count as its own, and this is false.
+    [[nodiscard]] static bool runsAlone();
     /// Set for a launch that runs its tests in one application and then again in a new one.
     static constexpr const char* applicationsAnewVariable = "KIVO_TEST_APPLICATIONS_ANEW";
 };
