@@ -673,7 +673,8 @@ private:
         answers += Kivo::setBankScheme(QUrl("norvlite://")) ? 1 : 0;
         called("Kivo::setBankScheme");
         answeredAtOnce += answers;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Slow enough for the GUI thread to keep up with its logouts, which wait for the keyring.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
     /// Keeps the log short: the thread calls thousands of times.
