@@ -149,7 +149,16 @@ bool handOver(QStringView entry, std::function<void()>& work, const std::functio
     return true;
 }
 
+/// Learns of each application as it is made, so that a call on another thread may be handed over before the
+/// first call on the GUI thread. A library loaded later learns of it at that first call.
+void learnOfNewApplication()
+{
+    (void)isOffGuiThread();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(learnOfNewApplication)
 
 bool isOffGuiThread()
 {
