@@ -532,11 +532,12 @@ TEST_F(Facade, AnEntryWithAnAnswerIsRefusedOnAnotherThreadAndAnswersThere)
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInTheirOrderHere)
+TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInTheOrderOfTheCalls)
 {
     const Warnings warnings;
     const auto first = std::make_shared<RecordingProvider>("shop");
     const auto second = std::make_shared<RecordingProvider>("shop");
+    const auto third = std::make_shared<RecordingProvider>("shop");
     std::vector<std::string> logged;
     std::thread([&] {
         Kivo::registerAnalyticsProvider(first);
@@ -550,6 +551,7 @@ TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInT
     EXPECT_THAT(logged, ElementsAre(handedOver, handedOver));
 
     // Within the same turn: what was handed over before still comes first.
+    Kivo::registerAnalyticsProvider(third);
     shop.setUpSdk();
     shop.pay(order);
     bankApp.approve();
@@ -560,6 +562,7 @@ TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInT
     EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
     EXPECT_THAT(first->calls, Contains(StartsWith("MAPayDefault ")));
     EXPECT_THAT(second->calls, IsEmpty());
+    EXPECT_THAT(third->calls, IsEmpty());
 }
 
 TEST_F(Facade, AnyThreadLearnsWhetherTheSdkIsSetUp)
@@ -578,6 +581,7 @@ TEST_F(Facade, AnyThreadLearnsWhetherTheSdkIsSetUp)
 /// through the time without one into the next, and counts what became of each call by what was logged.
 class RestlessThread {
 public:
+    /// The second begins as the first application has gone, so it takes in the making of the next.
     enum class Period { firstApplication, between, secondApplication };
     enum class Fate { refused, handedOver, refusedAtTheEnd };
 
@@ -599,6 +603,14 @@ public:
     }
 
     void enter(Period period) { s_period = period; }
+
+    /// Holds the calling thread until this one has called each entry `times` more.
+    void waitForRounds(int times) const
+    {
+        const int until = m_rounds + times;
+        while (m_rounds < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     /// What the log told of `entry` in `period`.
     int count(const QString& entry, Fate fate, std::optional<Period> period = {}) const
@@ -673,6 +685,7 @@ private:
         answers += Kivo::setBankScheme(QUrl("norvlite://")) ? 1 : 0;
         called("Kivo::setBankScheme");
         answeredAtOnce += answers;
+        ++m_rounds;
         // Slow enough for the GUI thread to keep up with its logouts, which wait for the keyring.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -704,6 +717,7 @@ private:
 
     std::thread m_thread;
     std::atomic<bool> m_stops = false;
+    std::atomic<int> m_rounds = 0;
     QHash<QString, int> m_calls;
     std::shared_ptr<Provider> m_provider = std::make_shared<Provider>(*this);
 };
@@ -731,12 +745,16 @@ TEST_F(Facade, AThreadOfItsOwnIsRefusedOrServedOnTheGuiThreadWhileApplicationsCo
         restless.start();
         shop.setUpSdk();
         waitForRegistrations();
-        restless.enter(Period::between);
+        // Once Qt has forgotten the application, and before the test program makes the next one.
+        QObject::connect(qApp, &QObject::destroyed, [] {
+            restless.enter(Period::between);
+            restless.waitForRounds(2);
+            restless.enter(Period::secondApplication);
+        });
         return;
     }
 
     shop.setUpSdk();
-    restless.enter(Period::secondApplication);
     waitForRegistrations();
     restless.stop();
     drainEvents();
@@ -746,6 +764,7 @@ TEST_F(Facade, AThreadOfItsOwnIsRefusedOrServedOnTheGuiThreadWhileApplicationsCo
         EXPECT_EQ(restless.calls(entry),
                   restless.count(entry, Fate::refused) + restless.count(entry, Fate::handedOver));
         EXPECT_GT(restless.count(entry, Fate::refused, Period::between), 0);
+        EXPECT_EQ(restless.count(entry, Fate::handedOver, Period::between), 0);
         for (const auto period : {Period::firstApplication, Period::secondApplication})
             EXPECT_GT(restless.count(entry, Fate::handedOver, period), 0);
     }
