@@ -11,11 +11,12 @@ namespace kivo {
 // The SDK's services, and the connections and trust anchors that the application's payments share, live on
 // the GUI thread without locks, so a public entry called on any other thread must touch none of them.
 //
-// The GUI thread is that of the application which a call on the process's main thread has found alive, until
-// that application ends. Qt itself cannot be asked on another thread: its pointer to the application is a
-// plain read that races with an application being made or ended, and the first thread that asks Qt anything
-// becomes Qt's main thread. So while no application is known to be alive every thread but the process's main
-// thread counts as off the GUI thread, and the main thread goes on as the GUI thread.
+// The GUI thread is that of the application which the SDK saw made on the process's main thread, or which a
+// call there found alive, until that application ends. Qt itself cannot be asked on another thread: its
+// pointer to the application is a plain read that races with an application being made or ended, and the
+// first thread that asks Qt anything becomes Qt's main thread. So while no application is known to be alive
+// every thread but the process's main thread counts as off the GUI thread, and the main thread goes on as the
+// GUI thread.
 
 /// Whether this is a thread other than the GUI thread.
 bool isOffGuiThread();

@@ -41,7 +41,7 @@ struct KivoOptions {
 };
 
 /// The SDK's entry point. Call everything on the GUI thread of a running `QApplication`, made on the thread
-/// that runs `main`, and call `setup` there first. Nothing here throws.
+/// that runs `main`. Nothing here throws.
 ///
 /// **A pay call is answered exactly once**, through its completion and on the GUI thread: before the call
 /// returns when the request is refused, otherwise after the sheet has gone. You may start the next payment
