@@ -4,6 +4,7 @@
 #include "KivoSdk/Analytics/MerchantProviders.h"
 #include "KivoSdk/Composition/AssemblyManager.h"
 #include "KivoSdk/Core/BuildSettings.h"
+#include "KivoSdk/Core/KeychainStorage.h"
 #include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "KivoSdk/Core/SetupManager.h"
 #include "KivoSdk/Core/UserDefault.h"
@@ -19,11 +20,15 @@
 #include "KivoSdk/Services/AuthService/AuthService.h"
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
+#include "Platform/Keychain/KeychainSet.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/WebView/WebView.h"
 
 #include <QPointer>
 
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace kivo {
@@ -31,7 +36,20 @@ namespace kivo {
 namespace {
 
 /// Never destroyed by itself: by the time statics are, the application that its services need has gone.
-KWPayService* payService = nullptr;
+constinit std::atomic<KWPayService*> payService = nullptr;
+
+/// Where the saved sign-in is superseded, which only the GUI thread can find out.
+struct SignInSuperseder {
+    std::mutex mutex;
+    std::optional<KeychainSet::Superseder> superseder;
+};
+
+SignInSuperseder& signInSuperseder()
+{
+    // Never destroyed: another thread may log out while the process exits.
+    static auto& superseder = *new SignInSuperseder;
+    return superseder;
+}
 
 PaymentOutcome refusal(const QString& message)
 {
@@ -61,14 +79,27 @@ KWPayService& KWPayService::create()
 {
     if (!payService)
         payService = new KWPayService;
-    return *payService;
+    return *payService.load();
+}
+
+void KWPayService::supersedeSignIn()
+{
+    auto& signIn = signInSuperseder();
+    const std::scoped_lock lock(signIn.mutex);
+    if (signIn.superseder)
+        signIn.superseder->supersedeSaves();
 }
 
 bool KWPayService::forget()
 {
-    if (payService && payService->m_inProgress)
+    if (const auto* service = payService.load(); service && service->m_inProgress)
         return false;
-    delete std::exchange(payService, nullptr);
+    delete payService.exchange(nullptr);
+    {
+        auto& signIn = signInSuperseder();
+        const std::scoped_lock lock(signIn.mutex);
+        signIn.superseder.reset();
+    }
     forgetMerchantProviders();
     forgetCachedDefaults();
     return true;
@@ -82,6 +113,12 @@ KWPayService::~KWPayService()
 
 void KWPayService::setup(const KivoOptions& options)
 {
+    {
+        // The host's folder, where the mark lies, may have moved with its Info.plist.
+        auto& signIn = signInSuperseder();
+        const std::scoped_lock lock(signIn.mutex);
+        signIn.superseder.emplace(DefaultKeychainStorage::signInSetName);
+    }
     if (m_inProgress) {
         m_postponedSetup = options;
         return;

@@ -14,7 +14,8 @@ namespace kivo {
 /// Stands behind the facade for the life of the process: owns the services, and admits one payment at a time.
 class KWPayService final {
 public:
-    /// Null before the first `Kivo::setup`.
+    /// Null before the first `Kivo::setup`. Its value may be read on any thread, what it points to only on
+    /// the GUI thread.
     static KWPayService* instance();
     static KWPayService& create();
     /// Forgets the services, the merchant's analytics providers and what was read of the stored
@@ -37,6 +38,9 @@ public:
 
     void handleBankAppURL(const QUrl& url);
     void logout();
+    /// Supersedes the saved sign-in as `logout` does first, through the disk alone and on any thread, so
+    /// that no later read finds it. Nothing before the first setup.
+    static void supersedeSignIn();
 
 private:
     KWPayService() = default;

@@ -26,12 +26,6 @@ void guarded(const auto& call) noexcept
     }
 }
 
-/// For an entry that has no answer but its log line.
-bool refusedOffGuiThread(QStringView entry)
-{
-    return refusalOffGuiThread(entry).has_value();
-}
-
 // Off the GUI thread nothing is started, so a refusal is answered at once, on the calling thread, where the
 // merchant's completion cannot race with the payment of the GUI thread.
 
@@ -123,8 +117,7 @@ void Kivo::setup(const KivoOptions& options, SetupCompletion completion)
 
 bool Kivo::isReadyForKivo()
 {
-    if (refusedOffGuiThread(u"Kivo::isReadyForKivo"))
-        return false;
+    // Whether there is a pay service can be told on any thread, and is true on all once it is on one.
     return KWPayService::instance() != nullptr;
 }
 
@@ -240,9 +233,11 @@ void Kivo::payWithBinding(QWidget* view, const KBindingPaymentRequest& request, 
 
 void Kivo::getAuthURL(const QUrl& url)
 {
-    if (refusedOffGuiThread(u"Kivo::getAuthURL"))
-        return;
-    withPayService([&](KWPayService& service) { service.handleBankAppURL(url); });
+    guarded([&] {
+        runOnGuiThread(u"Kivo::getAuthURL", [url] {
+            withPayService([&](KWPayService& service) { service.handleBankAppURL(url); });
+        });
+    });
 }
 
 std::optional<KVError> Kivo::setBankScheme(const QUrl& url)
@@ -262,16 +257,22 @@ std::optional<KVError> Kivo::setBankScheme(const QUrl& url)
 
 void Kivo::logout()
 {
-    if (refusedOffGuiThread(u"Kivo::logout"))
-        return;
-    withPayService([](KWPayService& service) { service.logout(); });
+    // A handed-over logout holds from the moment that the call returns: a payment that the GUI thread opens
+    // before it has run finds no saved sign-in, and neither does a launch that follows an end of the process.
+    guarded([] {
+        runOnGuiThread(
+            u"Kivo::logout", [] { withPayService([](KWPayService& service) { service.logout(); }); },
+            [] { guarded(&KWPayService::supersedeSignIn); });
+    });
 }
 
 void Kivo::registerAnalyticsProvider(std::shared_ptr<KivoAnalyticsProvider> provider)
 {
-    if (refusedOffGuiThread(u"Kivo::registerAnalyticsProvider"))
-        return;
-    guarded([&] { registerMerchantProvider(std::move(provider)); });
+    guarded([&] {
+        runOnGuiThread(u"Kivo::registerAnalyticsProvider", [provider = std::move(provider)]() mutable {
+            guarded([&] { registerMerchantProvider(std::move(provider)); });
+        });
+    });
 }
 
 } // namespace kivo

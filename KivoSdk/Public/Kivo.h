@@ -40,7 +40,8 @@ struct KivoOptions {
     KEnvironment environment = KEnvironment::production;
 };
 
-/// The SDK's entry point. Call everything on the GUI thread of a running `QApplication`. Nothing here throws.
+/// The SDK's entry point. Call everything on the GUI thread of a running `QApplication`, made on the thread
+/// that runs `main`. Nothing here throws.
 ///
 /// **A pay call is answered exactly once**, through its completion and on the GUI thread: before the call
 /// returns when the request is refused, otherwise after the sheet has gone. You may start the next payment
@@ -50,10 +51,14 @@ struct KivoOptions {
 /// payment is open. The open payment is not disturbed. (Some calls check their request first, and may still
 /// refuse it then.)
 ///
-/// **A call on any other thread** does nothing, logs why as a warning, and answers at once on that thread,
-/// before it returns: a completion with `KivoState::error` and the reason (`setup`'s with a `KVError`),
-/// `setBankScheme` with that error, `isReadyForKivo` with false. `getAuthURL`, `logout` and
-/// `registerAnalyticsProvider` have only the log line.
+/// **On any other thread**, while the application is alive, `getAuthURL`, `logout` and
+/// `registerAnalyticsProvider` are handed over to the GUI thread, which runs them at its next turn in the
+/// order of the calls, and before whatever it calls itself after them; the log says so. `isReadyForKivo`
+/// answers truly. Any other call there does nothing, logs why as a warning, and answers at once on that
+/// thread, before it returns: a completion with `KivoState::error` and the reason (`setup`'s with a
+/// `KVError`), and `setBankScheme` with that error. Without an application every call on a thread other than
+/// the one that runs `main` does nothing and logs why, and so does a handed-over call whose application ends
+/// first.
 ///
 /// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
 /// Without a `view` the sheet gets a window of its own over your application's.
@@ -124,7 +129,9 @@ public:
     /// configuration, which the first payment loads, lists no such app.
     static std::optional<KVError> setBankScheme(const QUrl& url);
 
-    /// Forgets the customer's saved sign-in. Call it when your own user signs out.
+    /// Forgets the customer's saved sign-in. Call it when your own user signs out. On another thread, once
+    /// `setup` has been called, the sign-in is forgotten before the call returns, and the rest is done on the
+    /// GUI thread.
     static void logout();
 
     /// Call this before `setup`: a provider that comes later may hear nothing until the next one.

@@ -130,11 +130,15 @@ void KeychainSet::removeWithoutWaiting() const
     m_keychain.removeSetWithoutWaiting(m_members, m_numbers->supersede());
 }
 
-void KeychainSet::supersedeSaves(const QString& name)
+KeychainSet::Superseder::Superseder(const QString& name)
+    : m_numbers(numbersOf(name))
 {
-    const auto numbers = numbersOf(name);
-    const std::scoped_lock lock(numbers->mutex);
-    numbers->supersede();
+}
+
+void KeychainSet::Superseder::supersedeSaves() const
+{
+    const std::scoped_lock lock(m_numbers->mutex);
+    m_numbers->supersede();
 }
 
 } // namespace kivo

@@ -36,12 +36,26 @@ public:
     /// once it answers. A save that comes later is kept.
     void removeWithoutWaiting() const;
 
-    /// Supersedes every save of the set `name` asked for so far, as `removeWithoutWaiting` does, through the
-    /// disk alone: for a thread that must not use the keychain. The keyring's items go at the next removal.
-    static void supersedeSaves(const QString& name);
-
 private:
     struct Numbers;
+
+public:
+    /// Supersedes the saves of one set as `removeWithoutWaiting` does, through the disk alone: for a thread
+    /// that must not use the keychain. The keyring's items go at the set's next removal. Make it on the GUI
+    /// thread, where the host's folder is known; a copy may then be used on any thread.
+    class Superseder final {
+    public:
+        /// For the set `name`.
+        explicit Superseder(const QString& name);
+
+        /// Supersedes every save of the set asked for so far before it returns.
+        void supersedeSaves() const;
+
+    private:
+        std::shared_ptr<Numbers> m_numbers;
+    };
+
+private:
     /// The numbers of each set are the process's, whoever asks.
     static std::shared_ptr<Numbers> numbersOf(const QString& name);
 

@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -130,7 +133,8 @@ struct ForeignCall {
 
 using InvoiceEntryWithoutView = void (*)(const KBankInvoicePaymentRequest&, Kivo::PaymentCompletion);
 
-std::vector<ForeignCall> everyEntry(KWPButton& button, const std::shared_ptr<KivoAnalyticsProvider>& provider)
+/// Those that answer, and so can only answer there.
+std::vector<ForeignCall> answeringEntries(KWPButton& button)
 {
     const auto withView = [](InvoiceEntry entry) {
         return [entry](Answer& answer) { entry(nullptr, Fields().forInvoice(), answer.paymentCompletion()); };
@@ -140,8 +144,6 @@ std::vector<ForeignCall> everyEntry(KWPButton& button, const std::shared_ptr<Kiv
     };
     return {
         {"Kivo::setup", {}, [](Answer& answer) { Kivo::setup({}, answer.setupCompletion()); }},
-        {"Kivo::isReadyForKivo", "false",
-         [](Answer& answer) { answer.set(Kivo::isReadyForKivo() ? u"true"_s : u"false"_s); }},
         {"Kivo::pay",
          {},
          [](Answer& answer) {
@@ -172,24 +174,19 @@ std::vector<ForeignCall> everyEntry(KWPButton& button, const std::shared_ptr<Kiv
          [](Answer& answer) {
              Kivo::payWithBinding(nullptr, Fields().forBinding(), answer.paymentCompletion());
          }},
-        // An answer of the bank's app that nobody asked for: taken, it would spoil the waiting sign-in.
-        {"Kivo::getAuthURL", "", [](Answer&) { Kivo::getAuthURL(QUrl("testshop://kivo?code=1&state=2")); }},
         {"Kivo::setBankScheme",
          {},
          [](Answer& answer) {
              const auto error = Kivo::setBankScheme(QUrl("norvlite://"));
              answer.set(error ? u"error: "_s + error->errorDescription : u"no error"_s);
          }},
-        {"Kivo::logout", "", [](Answer&) { Kivo::logout(); }},
-        {"Kivo::registerAnalyticsProvider", "",
-         [provider](Answer&) { Kivo::registerAnalyticsProvider(provider); }},
         {"KWPButton::tapAction", "none",
          [&button](Answer& answer) { answer.set(button.tapAction() ? u"an action"_s : u"none"_s); }},
         {"KWPButton::setTapAction", "", [&button](Answer&) { button.setTapAction([] {}); }},
     };
 }
 
-/// The warnings of the SDK, with the thread that logged each, while it exists. One at a time.
+/// The warnings and notes of the SDK, with the thread that logged each, while it exists. One at a time.
 class Warnings {
 public:
     Warnings() { s_previous = qInstallMessageHandler(&record); }
@@ -219,7 +216,7 @@ public:
 private:
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type == QtWarningMsg && context.category == std::string_view("kivo")) {
+        if ((type == QtWarningMsg || type == QtInfoMsg) && context.category == std::string_view("kivo")) {
             const std::scoped_lock lock(s_mutex);
             s_lines.emplace_back(std::this_thread::get_id(), text);
             if (s_look)
@@ -491,13 +488,12 @@ TEST_F(Facade, TheMerchantNamesABankAppOnceTheConfigurationListsIt)
     EXPECT_TRUE(Kivo::setBankScheme(QUrl("otherbank://")));
 }
 
-TEST_F(Facade, AnEntryCalledOnAnotherThreadAnswersThereAndChangesNothing)
+TEST_F(Facade, AnEntryWithAnAnswerIsRefusedOnAnotherThreadAndAnswersThere)
 {
     int taps = 0;
     KWPButton button;
     button.setTapAction([&] { ++taps; });
-    const auto foreignProvider = std::make_shared<RecordingProvider>("shop");
-    const auto calls = everyEntry(button, foreignProvider);
+    const auto calls = answeringEntries(button);
 
     expectEachRefusedOnItsThread(calls);
     EXPECT_FALSE(Kivo::isReadyForKivo());
@@ -524,9 +520,6 @@ TEST_F(Facade, AnEntryCalledOnAnotherThreadAnswersThereAndChangesNothing)
         EXPECT_EQ(widgetsAtWarning, widgets) << "built before the warning";
     }
 
-    // A provider of that name is registered only now.
-    const auto provider = std::make_shared<RecordingProvider>("shop");
-    Kivo::registerAnalyticsProvider(provider);
     shop.pay(order);
     customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
     expectEachRefusedOnItsThread(calls);
@@ -537,10 +530,258 @@ TEST_F(Facade, AnEntryCalledOnAnotherThreadAnswersThereAndChangesNothing)
 
     EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
-    EXPECT_THAT(provider->calls, Contains(StartsWith("MAPayDefault ")));
-    EXPECT_THAT(foreignProvider->calls, IsEmpty());
     button.tapAction()();
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInTheOrderOfTheCalls)
+{
+    const Warnings warnings;
+    const auto first = std::make_shared<RecordingProvider>("shop");
+    const auto second = std::make_shared<RecordingProvider>("shop");
+    const auto third = std::make_shared<RecordingProvider>("shop");
+    std::vector<std::string> logged;
+    std::thread([&] {
+        Kivo::registerAnalyticsProvider(first);
+        Kivo::registerAnalyticsProvider(second);
+        for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
+            logged.push_back(line.toStdString());
+    }).join();
+    const auto handedOver = StartsWith(
+        "Kivo::registerAnalyticsProvider was called on a thread other than the GUI thread, and was "
+        "handed over to it.");
+    EXPECT_THAT(logged, ElementsAre(handedOver, handedOver));
+
+    // Within the same turn: what was handed over before still comes first.
+    Kivo::registerAnalyticsProvider(third);
+    shop.setUpSdk();
+    shop.pay(order);
+    bankApp.approve();
+    customer.find("Профиль");
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(first->calls, Contains(StartsWith("MAPayDefault ")));
+    EXPECT_THAT(second->calls, IsEmpty());
+    EXPECT_THAT(third->calls, IsEmpty());
+}
+
+TEST_F(Facade, AnyThreadLearnsWhetherTheSdkIsSetUp)
+{
+    const auto isReadyOnAnotherThread = [] {
+        bool isReady = false;
+        std::thread([&] { isReady = Kivo::isReadyForKivo(); }).join();
+        return isReady;
+    };
+    EXPECT_FALSE(isReadyOnAnotherThread());
+    shop.setUpSdk();
+    EXPECT_TRUE(isReadyOnAnotherThread());
+}
+
+/// A thread of the merchant's that calls the entries over and over, from one application of the test program
+/// through the time without one into the next, and counts what became of each call by what was logged.
+class RestlessThread {
+public:
+    /// The second begins as the first application has gone, so it takes in the making of the next.
+    enum class Period { firstApplication, between, secondApplication };
+    enum class Fate { refused, handedOver, refusedAtTheEnd };
+
+    RestlessThread() { s_previous = qInstallMessageHandler(&record); }
+
+    void start()
+    {
+        m_thread = std::thread([this] {
+            while (!m_stops)
+                callEach();
+        });
+    }
+
+    void stop()
+    {
+        m_stops = true;
+        m_thread.join();
+        qInstallMessageHandler(s_previous);
+    }
+
+    void enter(Period period) { s_period = period; }
+
+    /// Holds the calling thread until this one has called each entry `times` more.
+    void waitForRounds(int times) const
+    {
+        const int until = m_rounds + times;
+        while (m_rounds < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    /// What the log told of `entry` in `period`.
+    int count(const QString& entry, Fate fate, std::optional<Period> period = {}) const
+    {
+        const std::scoped_lock lock(s_mutex);
+        return int(std::ranges::count_if(s_fates, [&](const Logged& logged) {
+            return logged.entry == entry && logged.fate == fate && (!period || logged.period == *period);
+        }));
+    }
+
+    int calls(const QString& entry) const
+    {
+        const std::scoped_lock lock(s_mutex);
+        return m_calls.value(entry);
+    }
+
+    /// The registrations of the provider that have run, and of those the ones that ran on the process's main
+    /// thread, where each application of the test program lives.
+    std::atomic<int> registrations = 0;
+    std::atomic<int> registrationsOnMainThread = 0;
+    /// The calls with a completion or a result that answered before they returned.
+    std::atomic<int> answeredAtOnce = 0;
+
+private:
+    struct Logged {
+        QString entry;
+        Fate fate;
+        Period period;
+    };
+
+    /// Tells its thread by asking for its name, which the SDK does when it registers it.
+    class Provider final : public RecordingProvider {
+    public:
+        explicit Provider(RestlessThread& thread)
+            : RecordingProvider("restless")
+            , m_thread(thread)
+        {
+        }
+        QString toggleName() const override
+        {
+            ++m_thread.registrations;
+            if (gettid() == getpid())
+                ++m_thread.registrationsOnMainThread;
+            return RecordingProvider::toggleName();
+        }
+
+    private:
+        RestlessThread& m_thread;
+    };
+
+    void callEach()
+    {
+        const auto called = [this](const QString& entry) {
+            const std::scoped_lock lock(s_mutex);
+            ++m_calls[entry];
+        };
+        Kivo::logout();
+        called("Kivo::logout");
+        Kivo::getAuthURL(QUrl("testshop://kivo?code=1&state=2"));
+        called("Kivo::getAuthURL");
+        Kivo::registerAnalyticsProvider(m_provider);
+        called("Kivo::registerAnalyticsProvider");
+        (void)Kivo::isReadyForKivo();
+
+        int answers = 0;
+        Kivo::setup({}, [&](const auto& error) { answers += error ? 1 : 0; });
+        called("Kivo::setup");
+        Kivo::payWithBonuses(Fields().forInvoice(), [&](KivoState state, auto&&...) {
+            answers += state == KivoState::error ? 1 : 0;
+        });
+        called("Kivo::payWithBonuses");
+        answers += Kivo::setBankScheme(QUrl("norvlite://")) ? 1 : 0;
+        called("Kivo::setBankScheme");
+        answeredAtOnce += answers;
+        ++m_rounds;
+        // Slow enough for the GUI thread to keep up with its logouts, which wait for the keyring.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    /// Keeps the log short: the thread calls thousands of times.
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        static const std::pair<QString, Fate> fates[] = {
+            {" was called on a thread other than the GUI thread, and did nothing.", Fate::refused},
+            {" was called on a thread other than the GUI thread, and was handed over to it.",
+             Fate::handedOver},
+            {" was handed over to the GUI thread, whose application ended before it could run it",
+             Fate::refusedAtTheEnd},
+        };
+        for (const auto& [words, fate] : fates) {
+            if (const auto at = text.indexOf(words); at > 0) {
+                const std::scoped_lock lock(s_mutex);
+                s_fates.push_back({text.first(at), fate, s_period});
+                return;
+            }
+        }
+        s_previous(type, context, text);
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::vector<Logged> s_fates;
+    static inline std::atomic<Period> s_period = Period::firstApplication;
+    static inline QtMessageHandler s_previous = nullptr;
+
+    std::thread m_thread;
+    std::atomic<bool> m_stops = false;
+    std::atomic<int> m_rounds = 0;
+    QHash<QString, int> m_calls;
+    std::shared_ptr<Provider> m_provider = std::make_shared<Provider>(*this);
+};
+
+TEST_F(Facade, AThreadOfItsOwnIsRefusedOrServedOnTheGuiThreadWhileApplicationsComeAndGo)
+{
+    if (!qEnvironmentVariableIsSet(HostApp::applicationsAnewVariable)) {
+        const auto launch = HostApp::launchAgain(QString::fromLatin1(HostApp::applicationsAnewVariable));
+        ASSERT_TRUE(launch) << "The launch with two applications did not end";
+        EXPECT_EQ(launch->exitCode, 0) << launch->output.toStdString() << launch->errors.toStdString();
+        EXPECT_EQ(launch->output.count("[       OK ] "), 2) << launch->output.toStdString();
+        return;
+    }
+
+    using Fate = RestlessThread::Fate;
+    using Period = RestlessThread::Period;
+    // It calls on while the test program ends the first application and makes the next.
+    static auto& restless = *new RestlessThread;
+    static int application = 0;
+    const auto waitForRegistrations = [&] {
+        const int registrations = restless.registrations;
+        EXPECT_TRUE(waitUntil([&] { return restless.registrations >= registrations + 3; }));
+    };
+    if (++application == 1) {
+        restless.start();
+        shop.setUpSdk();
+        waitForRegistrations();
+        // Once Qt has forgotten the application, and before the test program makes the next one.
+        QObject::connect(qApp, &QObject::destroyed, [] {
+            restless.enter(Period::between);
+            restless.waitForRounds(2);
+            restless.enter(Period::secondApplication);
+        });
+        return;
+    }
+
+    shop.setUpSdk();
+    waitForRegistrations();
+    restless.stop();
+    drainEvents();
+
+    for (const QString entry : {"Kivo::logout", "Kivo::getAuthURL", "Kivo::registerAnalyticsProvider"}) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_EQ(restless.calls(entry),
+                  restless.count(entry, Fate::refused) + restless.count(entry, Fate::handedOver));
+        EXPECT_GT(restless.count(entry, Fate::refused, Period::between), 0);
+        EXPECT_EQ(restless.count(entry, Fate::handedOver, Period::between), 0);
+        for (const auto period : {Period::firstApplication, Period::secondApplication})
+            EXPECT_GT(restless.count(entry, Fate::handedOver, period), 0);
+    }
+    const QString registration = "Kivo::registerAnalyticsProvider";
+    EXPECT_EQ(restless.registrations, restless.count(registration, Fate::handedOver)
+                                          - restless.count(registration, Fate::refusedAtTheEnd));
+    EXPECT_EQ(restless.registrationsOnMainThread, restless.registrations);
+
+    int answering = 0;
+    for (const QString entry : {"Kivo::setup", "Kivo::payWithBonuses", "Kivo::setBankScheme"}) {
+        SCOPED_TRACE(entry.toStdString());
+        EXPECT_EQ(restless.count(entry, Fate::refused), restless.calls(entry));
+        answering += restless.calls(entry);
+    }
+    EXPECT_EQ(restless.answeredAtOnce, answering);
 }
 
 TEST_F(Facade, ThePayButtonTakesOneTapAtATimeAndLooksTheSameInTheDark)

@@ -1,9 +1,12 @@
 #include "Platform/Time/Clock.h"
 #include "Tests/Payments/WebSignInTest.h"
 
+#include <thread>
+
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
+using namespace Qt::StringLiterals;
 
 namespace kivo::test {
 namespace {
@@ -123,6 +126,28 @@ TEST_F(Logout, ByTheMerchantLastsToo)
     Kivo::logout();
 
     expectSignedOut();
+}
+
+TEST_F(Logout, ByTheMerchantOnAnotherThreadLastsToo)
+{
+    signIn();
+    abandonPayment();
+    std::thread(&Kivo::logout).join();
+
+    expectSignedOut();
+}
+
+TEST_F(Logout, ByTheMerchantOnAnotherThreadHoldsThoughTheApplicationEndsBeforeItsNextTurn)
+{
+    signIn();
+    abandonPayment();
+    const auto host = launchAgain({u"logout-on-another-thread"_s});
+    ASSERT_TRUE(waitUntil([&] { return host->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(host->exitCode(), 0);
+    EXPECT_THAT(host->readAllStandardError().toStdString(),
+                HasSubstr("Kivo::logout was handed over to the GUI thread, whose application ended"));
+
+    EXPECT_FALSE(nextLaunchSendsSavedSignIn());
 }
 
 TEST_F(Logout, ForgetsTheCookiesOfPagesEitherWay)

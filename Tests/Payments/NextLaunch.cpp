@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -33,8 +34,9 @@ void pauseAtEveryKeyringWrite()
 /// The tests' shop, started anew: it begins to pay one order, and runs until it is ended.
 /// Its arguments are the settings, the API key, the invoice, the order's number and the merchant's login,
 /// and then what the launch does: "pay" (the default), "pay-pausing-at-writes", which pays and pauses at
-/// each write to the keyring, or "logout", which logs the customer out, says so and then quits after the
-/// milliseconds that the next argument gives, or runs on without one.
+/// each write to the keyring, "logout", which logs the customer out, says so and then quits after the
+/// milliseconds that the next argument gives, or runs on without one, or "logout-on-another-thread", which
+/// logs the customer out on a thread of its own and ends before the application has had another turn.
 int main(int argc, char** argv)
 {
     using namespace kivo;
@@ -56,6 +58,11 @@ int main(int argc, char** argv)
         if (arguments.size() > 7)
             QTimer::singleShot(arguments.at(7).toInt(), &application, &QApplication::quit);
         return QApplication::exec();
+    }
+
+    if (action == u"logout-on-another-thread") {
+        std::thread(&Kivo::logout).join();
+        return 0;
     }
 
     if (action == u"pay-pausing-at-writes")

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -255,6 +256,18 @@ TEST_F(SilentBankApp, ForgedUrlsNeitherSignInNorEndTheWait)
     Kivo::getAuthURL(forged);
     waitUntilSignedIn();
     EXPECT_THAT(bank.requests(Endpoint::sdkAuth), SizeIs(1));
+}
+
+TEST_F(SilentBankApp, AnAnswerThatTheShopGetsOnAnotherThreadSignsInAndThePaymentPays)
+{
+    shop.pay(order);
+    const auto answer = approvalOf(waitForLink());
+    std::thread([&] { Kivo::getAuthURL(answer); }).join();
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
 }
 
 TEST_F(SilentBankApp, AnswerWithoutAFullApprovalFails)
