@@ -394,6 +394,13 @@ protected:
         keepSecretsOf(requests);
     }
 
+    /// Whether one of the customer's cards holds the whole order.
+    bool canCoverWholeOrder() const
+    {
+        const auto cards = bank.setup().customer.cards;
+        return std::ranges::any_of(cards, [&](const auto& card) { return card.balance >= order.amount; });
+    }
+
     /// What the story charges, unless the customer gave up its instalments for a charge of the whole order.
     std::vector<std::int64_t> charges() const
     {
@@ -413,6 +420,13 @@ protected:
                                   && campaign::mayHaveMovedMoney(m_injection, m_requests[m_place].endpoint);
         if (mayHaveMoved && state == waiting) {
             EXPECT_LE(paid.size(), 1u);
+            return;
+        }
+        // The whole order is more than some stories' customers can cover: the payment in full then ends
+        // unpaid, which is true.
+        if (m_hasPaidInFull && !canCoverWholeOrder()) {
+            EXPECT_NE(state, success);
+            EXPECT_THAT(paid, IsEmpty());
             return;
         }
         // A story that ends unpaid may also end in the error that the fault left recorded.
