@@ -88,6 +88,8 @@ void KWPayService::supersedeSignIn()
     const std::scoped_lock lock(signIn.mutex);
     if (signIn.superseder)
         signIn.superseder->supersedeSaves();
+    // A payment under way on the GUI thread must not send the pair that it knew, even before the hand-over.
+    forgetKnownCookies();
 }
 
 bool KWPayService::forget()
@@ -189,7 +191,13 @@ void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completio
     startTask(
         [this, identifiers, hadView = view != nullptr, view = QPointer(view), call,
          finish = std::move(finish)]() mutable -> Task<> {
-            co_await identifiers->loadUserId();
+            try {
+                co_await identifiers->loadUserId();
+            } catch (...) {
+                // The services were replaced meanwhile, which a payment under way prevents; but the merchant
+                // hears once, whatever happens.
+                co_return finish(refusal(SDKError(ErrorCode::system).publicDescription));
+            }
             // A view that went meanwhile ends the payment, as its going ends any payment.
             if (hadView && !view)
                 co_return finish({.state = KivoState::cancelled,

@@ -52,8 +52,9 @@ void DefaultLocalSessionIdentifierService::startReading(Reading reading)
             std::optional<StoredUserId> stored;
             try {
                 stored = co_await storage->fetch(KeychainKey::userId);
-            } catch (const KeychainError&) {
-                // Settled below as a keyring that did not answer.
+            } catch (...) {
+                // Settled below as a keyring that did not answer, also when no thread could be started for
+                // the read: a payment waits for the answer.
             }
             if (const auto service = self.lock())
                 service->settle(stored, reading);
@@ -64,16 +65,14 @@ void DefaultLocalSessionIdentifierService::startReading(Reading reading)
 void DefaultLocalSessionIdentifierService::settle(const std::optional<StoredUserId>& stored, Reading reading)
 {
     m_isReading = false;
-    if (!m_userId && (stored || reading == Reading::forPayment))
+    // The keyring may have been locked or slow at setup, which can be long before the first payment, and
+    // answer by then. Giving up on the read ahead alone would replace a saved identifier with one that lasts
+    // only until the next setup. A payment that already waits takes the answer as it is, and so waits for one
+    // read at the most.
+    if (!m_userId && (stored || reading == Reading::forPayment || !m_waiting.empty()))
         m_userId = makeUserId(stored);
-    if (!m_userId) {
-        // The keyring may have been locked or slow at setup, which can be long before the first payment, and
-        // answer now. Giving up on the read ahead alone would replace a saved identifier with one that lasts
-        // only until the next setup.
-        if (!m_waiting.empty())
-            startReading(Reading::forPayment);
+    if (!m_userId)
         return;
-    }
     for (const auto& answer : std::exchange(m_waiting, {}))
         answer();
 }

@@ -52,6 +52,11 @@ int cookieStorageChanges()
     return changes;
 }
 
+void forgetKnownCookies()
+{
+    ++changes;
+}
+
 DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage)
     : m_storage(std::move(storage))
 {

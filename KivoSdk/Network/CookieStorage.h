@@ -21,6 +21,8 @@ QByteArrayView cookieName(CookieType type);
 /// Counts the saves and removals through every cookie storage of the process, so that a copy of the cookies
 /// can tell that it is out of date.
 int cookieStorageChanges();
+/// Makes every copy of the cookies count as out of date, as a change does. Safe on any thread.
+void forgetKnownCookies();
 
 /// Keeps the customer's sign-in from one launch to the next, in the keychain and nowhere else.
 /// No operation fails: without a keychain the customer merely signs in again.

@@ -349,7 +349,7 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
     });
 }
 
-void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members, qint64 upTo) const
+void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members) const
 {
     std::vector<SecretItems::Attributes> removed;
     for (const auto& member : members)
@@ -357,12 +357,11 @@ void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members, qint
     UnwaitedSaves::ofProcess().add({
         .replaces = removed,
         .make =
-            [removed, upTo](const SecretConnection& connection) {
+            [removed](const SecretConnection& connection) {
+                // A save asked for after the removal is queued behind it, so every item found is older.
                 for (const auto& items : itemsOfMembers(connection, removed)) {
-                    for (const auto& item : items) {
-                        if (generationOf(item) <= upTo)
-                            UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
-                    }
+                    for (const auto& item : items)
+                        UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
                 }
             },
     });

@@ -80,8 +80,8 @@ public:
     void saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                                const QList<std::optional<QByteArray>>& values, qint64 number,
                                qint64 supersededUpTo) const;
-    /// Removes the set's saves up to number `upTo`, without waiting, and leaves later ones.
-    void removeSetWithoutWaiting(const QList<KeychainQuery>& members, qint64 upTo) const;
+    /// Removes every save of the set without waiting.
+    void removeSetWithoutWaiting(const QList<KeychainQuery>& members) const;
 
 private:
     QString labelOf(const KeychainQuery&) const;

@@ -42,9 +42,9 @@ struct KeychainSet::Numbers {
         return lastIssued;
     }
 
-    /// Supersedes all that has been issued or seen, and returns the new mark. The disk has it first, since a
-    /// removal must hold even if the process ends the next moment.
-    qint64 supersede()
+    /// Supersedes all that has been issued or seen. The disk has it first, since a removal must hold even if
+    /// the process ends the next moment.
+    void supersede()
     {
         readMark();
         supersededUpTo = std::max({QDateTime::currentMSecsSinceEpoch(), lastIssued, supersededUpTo});
@@ -54,7 +54,6 @@ struct KeychainSet::Numbers {
             || !file.commit())
             qCWarning(diagnostics).noquote() << "A removal from the keychain could not be noted in"
                                              << markPath << "and lasts only until the keyring has made it.";
-        return supersededUpTo;
     }
 
     const QString markPath;
@@ -127,7 +126,8 @@ void KeychainSet::saveWithoutWaiting(const QList<std::optional<QByteArray>>& val
 void KeychainSet::removeWithoutWaiting() const
 {
     const std::scoped_lock lock(m_numbers->mutex);
-    m_keychain.removeSetWithoutWaiting(m_members, m_numbers->supersede());
+    m_numbers->supersede();
+    m_keychain.removeSetWithoutWaiting(m_members);
 }
 
 KeychainSet::Superseder::Superseder(const QString& name)
