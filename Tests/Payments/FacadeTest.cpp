@@ -726,13 +726,8 @@ private:
 
 TEST_F(Facade, AThreadOfItsOwnIsRefusedOrServedOnTheGuiThreadWhileApplicationsComeAndGo)
 {
-    if (!qEnvironmentVariableIsSet(HostApp::applicationsAnewVariable)) {
-        const auto launch = HostApp::launchAgain(QString::fromLatin1(HostApp::applicationsAnewVariable));
-        ASSERT_TRUE(launch) << "The launch with two applications did not end";
-        EXPECT_EQ(launch->exitCode, 0) << launch->output.toStdString() << launch->errors.toStdString();
-        EXPECT_EQ(launch->output.count("[       OK ] "), 2) << launch->output.toStdString();
+    if (!HostApp::runsInApplicationsAnew())
         return;
-    }
 
     using Fate = RestlessThread::Fate;
     using Period = RestlessThread::Period;

@@ -68,13 +68,26 @@ bool HostApp::runsAlone()
         || testing::UnitTest::GetInstance()->test_to_run_count() == 1)
         return true;
 
+    expectToPassInLaunch(variable, 1);
+    return false;
+}
+
+bool HostApp::runsInApplicationsAnew()
+{
+    if (qEnvironmentVariableIsSet(applicationsAnewVariable))
+        return true;
+    expectToPassInLaunch(QString::fromLatin1(applicationsAnewVariable), 2);
+    return false;
+}
+
+void HostApp::expectToPassInLaunch(const QString& variable, qsizetype times)
+{
     const auto launch = launchAgain(variable);
-    EXPECT_TRUE(launch) << "The launch of the test alone did not end";
+    EXPECT_TRUE(launch) << "The launch of the test did not end";
     if (launch) {
         EXPECT_EQ(launch->exitCode, 0) << launch->output.toStdString() << launch->errors.toStdString();
-        EXPECT_EQ(launch->output.count("[       OK ] "), 1) << launch->output.toStdString();
+        EXPECT_EQ(launch->output.count("[       OK ] "), times) << launch->output.toStdString();
     }
-    return false;
 }
 
 } // namespace kivo::test

@@ -35,6 +35,13 @@ struct HostApp {
     [[nodiscard]] static bool runsAlone();
     /// Set for a launch that runs its tests in one application and then again in a new one.
     static constexpr const char* applicationsAnewVariable = "KIVO_TEST_APPLICATIONS_ANEW";
+    /// True in such a launch. Otherwise the test runs once more in one, whose failures count as its own, and
+    /// this is false.
+    [[nodiscard]] static bool runsInApplicationsAnew();
+
+private:
+    /// Expects the test, run once more in a launch that has `variable` set, to pass there `times` times.
+    static void expectToPassInLaunch(const QString& variable, qsizetype times);
 };
 
 } // namespace kivo::test
