@@ -131,14 +131,7 @@ TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
     EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
     keyring.thaw();
 
-    ASSERT_TRUE(waitUntil([] {
-        try {
-            DefaultKeychainStorage().exists(KeychainKey::cookieId);
-            return true;
-        } catch (const KeychainError&) {
-            return false;
-        }
-    }));
+    ASSERT_TRUE(waitUntilKeyringAnswers());
     for (const auto type : cookieTypes)
         EXPECT_FALSE(storage.cookie(type));
 }

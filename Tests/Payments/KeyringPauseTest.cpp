@@ -1,6 +1,7 @@
 #include "KivoSdk/Core/KeychainStorage.h"
 #include "KivoSdk/Public/Kivo.h"
 #include "Tests/Payments/PaymentTest.h"
+#include "Tests/Support/KeyringFreeze.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -14,9 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace kivo::test {
 namespace {
-
-constexpr auto idKeyCookie = "X-Sdk-Id-Key";
-constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
 
 /// A keyring that stops answering for a while, as one does that asks its owner for a password, and
 /// launches of the shop that go on, quit or are killed meanwhile.
@@ -47,9 +45,7 @@ protected:
         shop.pay(order);
         bankApp.approve();
         customer.find("Профиль");
-        EXPECT_FALSE(std::ranges::any_of(bank.requests(), [](const auto& request) {
-            return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
-        }));
+        EXPECT_FALSE(savedSignInWasSent());
         // Closing the shop's window ends the payment, and a new one takes its place.
         shop.window()->close();
         EXPECT_EQ(shop.outcomes().back(), KivoState::cancelled);
@@ -57,17 +53,7 @@ protected:
         order = bank.registerOrder();
     }
 
-    void waitForKeyring()
-    {
-        ASSERT_TRUE(waitUntil([] {
-            try {
-                DefaultKeychainStorage().exists(KeychainKey::userId);
-                return true;
-            } catch (const KeychainError&) {
-                return false;
-            }
-        }));
-    }
+    static void waitForKeyring() { ASSERT_TRUE(waitUntilKeyringAnswers()); }
 
     static bool keyringHoldsSignIn()
     {

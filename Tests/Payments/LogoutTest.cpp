@@ -11,9 +11,6 @@ using namespace Qt::StringLiterals;
 namespace kivo::test {
 namespace {
 
-constexpr auto idKeyCookie = "X-Sdk-Id-Key";
-constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
-
 class Logout : public WebSignInTest {
 protected:
     void signIn()
@@ -27,13 +24,6 @@ protected:
     {
         customer.click("Профиль");
         customer.click("Выйти из профиля");
-    }
-
-    bool savedSignInWasSent() const
-    {
-        return std::ranges::any_of(bank.requests(), [](const auto& request) {
-            return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
-        });
     }
 
     /// The title is as tall as its text, and as far from the top of its screen as from the buttons.

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QProcess>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 void kivo::PrintTo(KivoState state, std::ostream* stream)
@@ -115,6 +117,13 @@ bool PaymentTest::launchAgainUntil(Endpoint endpoint)
     host->kill();
     host->waitForFinished();
     return wasReceived;
+}
+
+bool PaymentTest::savedSignInWasSent() const
+{
+    return std::ranges::any_of(bank.requests(), [](const auto& request) {
+        return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
+    });
 }
 
 void PaymentTest::waitForIdentifier()

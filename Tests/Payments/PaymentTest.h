@@ -34,6 +34,10 @@ struct UnsetSdk {
     Q_DISABLE_COPY_MOVE(UnsetSdk)
 };
 
+/// The cookies with which the gateway knows a saved sign-in.
+inline constexpr auto idKeyCookie = "X-Sdk-Id-Key";
+inline constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
+
 /// A whole payment: started through the facade, worked with real input, and checked in the bank's ledger.
 /// Animations take no time. The test fails if the bank saw a request that a correct client never sends, or
 /// if a screen had a control that the Tab key reaches and a screen reader cannot announce by name and role.
@@ -41,6 +45,9 @@ class PaymentTest : public testing::Test, private UnsetSdk, public sandbox::Worl
 protected:
     PaymentTest();
     ~PaymentTest() override;
+
+    /// Whether any request that the bank holds brought a saved sign-in.
+    bool savedSignInWasSent() const;
 
     /// Waits until the SDK that was set up last knows the installation's identifier, which setup reads from
     /// the keyring off the GUI thread. A pay call that comes earlier begins once it is known.

@@ -43,12 +43,6 @@ std::optional<Kind> failureOf(const std::function<void()>& call)
     return std::nullopt;
 }
 
-/// Waits for the keyring to answer again, once the calls that it held up are done.
-[[nodiscard]] bool waitForAnswers(const Keychain& keychain)
-{
-    return waitUntil([&] { return !failureOf([&] { keychain.exists(item); }); });
-}
-
 void expectEveryOperationToFail(const Keychain& keychain, Kind kind)
 {
     EXPECT_EQ(failureOf([&] { keychain.update(item, "changed"); }), kind);
@@ -213,7 +207,7 @@ TEST(Keychain, ASaveThatNobodyWaitsForIsFoundByEveryLaterCallAndWaitsForAKeyring
     std::this_thread::sleep_for(3 * Keychain::timeLimit);
 
     keyring.thaw();
-    ASSERT_TRUE(waitForAnswers(keychain));
+    ASSERT_TRUE(waitUntilKeyringAnswers());
     EXPECT_EQ(keychain.read(item), "late");
     EXPECT_EQ(keychain.read({.account = u"added"_s}), "added");
 }
@@ -256,7 +250,7 @@ TEST(Keychain, AChangeThatReachesAFrozenKeyringIsNotReportedAsFailed)
         EXPECT_EQ(failureOf([&] { change(keychain); }), Kind::outcomeUnknown);
 
         keyring.thaw();
-        ASSERT_TRUE(waitForAnswers(keychain));
+        ASSERT_TRUE(waitUntilKeyringAnswers());
         EXPECT_EQ(keychain.read(item), held);
     }
 }
@@ -286,7 +280,7 @@ TEST(Keychain, ASaveAfterALateOneIsMadeAndTheLateOneNeverLandsAfterIt)
         keychain.saveWithoutWaiting(item, "newest");
 
         keyring.thaw();
-        ASSERT_TRUE(waitForAnswers(keychain));
+        ASSERT_TRUE(waitUntilKeyringAnswers());
         EXPECT_EQ(keychain.read(item), "newest");
     }
 }

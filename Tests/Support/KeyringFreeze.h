@@ -8,6 +8,9 @@
 
 namespace kivo::test {
 
+/// Waits until the keyring answers again, once the calls that it held up are done. False if it never does.
+[[nodiscard]] bool waitUntilKeyringAnswers();
+
 /// Freezes the keyring once, when the first write that follows reaches `moment`, as a keyring does that asks
 /// its owner to unlock it. The keyring stays frozen until it is thawed, and no write is watched once this is
 /// gone, so it must go before the keyring does.
