@@ -38,10 +38,10 @@ namespace {
 /// Never destroyed by itself: by the time statics are, the application that its services need has gone.
 constinit std::atomic<KWPayService*> payService = nullptr;
 
-/// Where the saved sign-in is superseded, which only the GUI thread can find out.
+/// The saved sign-in, for a logout on any thread. Only the GUI thread can find out where it is kept.
 struct SignInSuperseder {
     std::mutex mutex;
-    std::optional<KeychainSet::Superseder> superseder;
+    std::optional<KeychainSet> signIn;
 };
 
 SignInSuperseder& signInSuperseder()
@@ -84,10 +84,15 @@ KWPayService& KWPayService::create()
 
 void KWPayService::supersedeSignIn()
 {
-    auto& signIn = signInSuperseder();
-    const std::scoped_lock lock(signIn.mutex);
-    if (signIn.superseder)
-        signIn.superseder->supersedeSaves();
+    std::optional<KeychainSet> set;
+    {
+        auto& signIn = signInSuperseder();
+        const std::scoped_lock lock(signIn.mutex);
+        set = signIn.signIn;
+    }
+    // Outside the lock, since a disk that refuses the mark makes it wait for the keyring.
+    if (set)
+        set->supersede();
     // A payment under way on the GUI thread must not send the pair that it knew, even before the hand-over.
     forgetKnownCookies();
 }
@@ -100,7 +105,7 @@ bool KWPayService::forget()
     {
         auto& signIn = signInSuperseder();
         const std::scoped_lock lock(signIn.mutex);
-        signIn.superseder.reset();
+        signIn.signIn.reset();
     }
     forgetMerchantProviders();
     forgetCachedDefaults();
@@ -119,7 +124,7 @@ void KWPayService::setup(const KivoOptions& options)
         // The host's folder, where the mark lies, may have moved with its Info.plist.
         auto& signIn = signInSuperseder();
         const std::scoped_lock lock(signIn.mutex);
-        signIn.superseder.emplace(DefaultKeychainStorage::signInSetName);
+        signIn.signIn.emplace(DefaultKeychainStorage::signInSet());
     }
     if (m_inProgress) {
         m_postponedSetup = options;

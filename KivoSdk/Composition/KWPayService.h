@@ -38,8 +38,8 @@ public:
 
     void handleBankAppURL(const QUrl& url);
     void logout();
-    /// Supersedes the saved sign-in as `logout` does first, through the disk alone and on any thread, so
-    /// that no later read finds it. Nothing before the first setup.
+    /// Supersedes the saved sign-in as `logout` does first, on any thread, so that no later read finds it:
+    /// through the disk, and through the keyring when the disk refuses. Nothing before the first setup.
     static void supersedeSignIn();
 
 private:

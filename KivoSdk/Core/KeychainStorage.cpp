@@ -1,5 +1,6 @@
 #include "KivoSdk/Core/KeychainStorage.h"
 
+#include "KivoSdk/Logging/Log.h"
 #include "KivoSdk/Resources/SdkBundle.h"
 #include "KivoSdk/Resources/Settings.h"
 #include "Platform/Async/Worker.h"
@@ -64,7 +65,8 @@ std::optional<QList<QByteArray>> KeychainStorage::readSignIn() const
     return items;
 }
 
-void KeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items)
+void KeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
+                                               const KeychainSet::Ticket&)
 {
     for (qsizetype index = 0; index < items.size(); ++index) {
         if (items[index])
@@ -72,7 +74,7 @@ void KeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteAr
     }
 }
 
-void KeychainStorage::deleteSignInWithoutWaiting()
+void KeychainStorage::deleteSignIn()
 {
     for (const auto key : signInKeys) {
         try {
@@ -83,11 +85,26 @@ void KeychainStorage::deleteSignInWithoutWaiting()
     }
 }
 
-const QString DefaultKeychainStorage::signInSetName = u"signIn"_s;
+namespace {
+
+KeychainQuery sdkItem(const QString& service, KeychainKey key)
+{
+    return {.service = service, .account = rawValue(key)};
+}
+
+} // namespace
+
+KeychainSet DefaultKeychainStorage::signInSet()
+{
+    const auto service = sdkBundle().appName();
+    // The name tells the sign-in's removals apart on the disk.
+    return {u"signIn"_s,
+            {sdkItem(service, KeychainKey::cookieId), sdkItem(service, KeychainKey::cookieData)}};
+}
 
 DefaultKeychainStorage::DefaultKeychainStorage()
     : m_service(sdkBundle().appName())
-    , m_signIn(signInSetName, {query(KeychainKey::cookieId), query(KeychainKey::cookieData)})
+    , m_signIn(signInSet())
 {
 }
 
@@ -153,20 +170,40 @@ Task<std::optional<QList<QByteArray>>> DefaultKeychainStorage::fetchSignIn() con
     co_return save->values;
 }
 
-void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items)
+KeychainSet::Ticket DefaultKeychainStorage::signInTicket() const
 {
-    m_signIn.saveWithoutWaiting(items);
+    return m_signIn.ticket();
 }
 
-void DefaultKeychainStorage::deleteSignInWithoutWaiting()
+void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
+                                                      const KeychainSet::Ticket& since)
 {
-    m_signIn.removeWithoutWaiting();
+    if (!m_signIn.saveWithoutWaiting(items, since))
+        Log::log(DebugLogLevel::storage,
+                 u"🔑 A sign-in that answers a request made before a logout was not kept"_s);
+}
+
+void DefaultKeychainStorage::deleteSignIn()
+{
+    switch (m_signIn.remove()) {
+    case KeychainSet::Removal::noted:
+        return;
+    case KeychainSet::Removal::madeInKeyring:
+        Log::log(DebugLogLevel::storage,
+                 u"⛔️ The logout could not be noted on the disk; the keyring has removed the sign-in"_s);
+        return;
+    case KeychainSet::Removal::unsure:
+        Log::log(DebugLogLevel::storage,
+                 u"⛔️ The logout could not be noted on the disk, nor made in the keyring: a later launch may "
+                 u"find the sign-in until the keyring has removed it"_s);
+        return;
+    }
 }
 
 KeychainQuery DefaultKeychainStorage::query(KeychainKey key, KeychainScope scope) const
 {
     if (scope == KeychainScope::sdk)
-        return {.service = m_service, .account = rawValue(key)};
+        return sdkItem(m_service, key);
 
     KeychainQuery shared{.service = u"norv_id_app_token"_s};
     if (const auto prefix = Bundle::main().infoText(u"AppIdentifierPrefix"_s))

@@ -65,12 +65,16 @@ public:
     virtual std::optional<QList<QByteArray>> readSignIn() const;
     /// Reads the sign-in as `fetch` does. A removal that comes while it reads leaves it nothing.
     virtual Task<std::optional<QList<QByteArray>>> fetchSignIn() const;
-    /// Saves the sign-in's items as one without waiting, in the order of `signInKeys`. An item without data
-    /// keeps what it holds.
-    virtual void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items);
-    /// Removes the sign-in without waiting. No read finds what was saved before, from the moment this
-    /// returns and in every later launch, whatever the keychain does.
-    virtual void deleteSignInWithoutWaiting();
+    /// The sign-in's removals up to this moment: take it before a request whose answer may be saved.
+    virtual KeychainSet::Ticket signInTicket() const { return {}; }
+    /// Saves the sign-in's items as one without waiting, in the order of `signInKeys`, unless the sign-in was
+    /// removed since `since` was taken. An item without data keeps what it holds.
+    virtual void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
+                                          const KeychainSet::Ticket& since = {});
+    /// Removes the sign-in. No read finds what was saved before, from the moment this returns and in every
+    /// later launch, whatever the keychain does, unless the disk and the keyring both fail, which it logs. It
+    /// waits for the keyring only when the disk fails, and then for its time limit at the most.
+    virtual void deleteSignIn();
 };
 
 class DefaultKeychainStorage final : public KeychainStorage {
@@ -90,11 +94,13 @@ public:
     void addWithoutWaiting(const QByteArray& data, KeychainKey key) override;
     std::optional<QList<QByteArray>> readSignIn() const override;
     Task<std::optional<QList<QByteArray>>> fetchSignIn() const override;
-    void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items) override;
-    void deleteSignInWithoutWaiting() override;
+    KeychainSet::Ticket signInTicket() const override;
+    void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
+                                  const KeychainSet::Ticket& since = {}) override;
+    void deleteSignIn() override;
 
-    /// The name under which the removals of the sign-in are noted on the disk.
-    static const QString signInSetName;
+    /// The items of the saved sign-in. Made on the GUI thread, it may then be used on any.
+    static KeychainSet signInSet();
 
 private:
     KeychainQuery query(KeychainKey, KeychainScope = KeychainScope::sdk) const;

@@ -62,7 +62,7 @@ DefaultCookieStorage::DefaultCookieStorage(std::shared_ptr<KeychainStorage> stor
 {
 }
 
-void DefaultCookieStorage::save(const QList<Entry>& cookies)
+void DefaultCookieStorage::save(const QList<Entry>& cookies, const KeychainSet::Ticket& since)
 {
     ++changes;
     QList<std::optional<QByteArray>> archives(KeychainStorage::signInKeys.size());
@@ -71,7 +71,12 @@ void DefaultCookieStorage::save(const QList<Entry>& cookies)
     // A payment saves its sign-in on its way to the cards, and a write to the keyring waits for its disk. A
     // save that fails leaves the next payment without a saved sign-in, which it survives. The cookies go
     // as one save, since the gateway refuses a new one of the pair with an old other.
-    m_storage->saveSignInWithoutWaiting(archives);
+    m_storage->saveSignInWithoutWaiting(archives, since);
+}
+
+KeychainSet::Ticket DefaultCookieStorage::ticket() const
+{
+    return m_storage->signInTicket();
 }
 
 std::optional<QNetworkCookie> DefaultCookieStorage::cookie(CookieType type) const
@@ -104,7 +109,7 @@ void DefaultCookieStorage::removeCookies()
     ++changes;
     // In turn with the saves, and noted on the disk at once: a sign-in that the keyring still holds up, or
     // that it has not yet removed when the process ends, must never sign the customer in again.
-    m_storage->deleteSignInWithoutWaiting();
+    m_storage->deleteSignIn();
 }
 
 } // namespace kivo

@@ -37,8 +37,12 @@ public:
     };
 
     void save(const QNetworkCookie& cookie, CookieType type) { save({{.cookie = cookie, .type = type}}); }
-    /// Saves the cookies as one: whoever reads later finds all of them or none of them replaced.
-    virtual void save(const QList<Entry>& cookies) = 0;
+    /// Saves the cookies as one: whoever reads later finds all of them or none of them replaced. Cookies that
+    /// answer a request are saved `since` the ticket taken before the request left, and are dropped when a
+    /// logout has come since: they belong to the sign-in that it ended.
+    virtual void save(const QList<Entry>& cookies, const KeychainSet::Ticket& since = {}) = 0;
+    /// The ticket to take before a request whose answer may carry cookies to save.
+    virtual KeychainSet::Ticket ticket() const = 0;
 
     /// Also one that has expired: that is for the gateway to judge. None when the other one of the pair is
     /// missing.
@@ -47,6 +51,8 @@ public:
     virtual QList<QNetworkCookie> cookies() const = 0;
     /// The same, read off the GUI thread. No value when the keychain is out of reach.
     virtual Task<std::optional<QList<QNetworkCookie>>> fetchCookies() const = 0;
+    /// Holds from the moment it returns, in this process and in later launches, unless the disk and the
+    /// keychain both fail, which is logged.
     virtual void removeCookies() = 0;
 };
 
@@ -55,7 +61,8 @@ public:
     explicit DefaultCookieStorage(std::shared_ptr<KeychainStorage> storage);
 
     using CookieStorage::save;
-    void save(const QList<Entry>& cookies) override;
+    void save(const QList<Entry>& cookies, const KeychainSet::Ticket& since = {}) override;
+    KeychainSet::Ticket ticket() const override;
     std::optional<QNetworkCookie> cookie(CookieType type) const override;
     QList<QNetworkCookie> cookies() const override;
     Task<std::optional<QList<QNetworkCookie>>> fetchCookies() const override;

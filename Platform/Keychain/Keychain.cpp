@@ -5,6 +5,7 @@
 #include "Platform/Keychain/SecretItems.h"
 #include "Platform/Keychain/UnwaitedSaves.h"
 #include "Platform/Keychain/WriteWatch.h"
+#include "Platform/Support/Diagnostics.h"
 
 #include <algorithm>
 #include <atomic>
@@ -118,12 +119,25 @@ auto withItems(SecretItems::Attributes wanted, Access access, Operation operatio
 }
 
 constexpr auto generationAttribute = "generation";
+constexpr auto stampAttribute = "stamp";
 
 /// The number of the set's save that made an item: an item saved on its own counts as save 0.
 qint64 generationOf(const SecretItems::Item& item)
 {
     const auto found = item.attributes.find(generationAttribute);
     return found == item.attributes.end() ? 0 : QByteArray::fromStdString(found->second).toLongLong();
+}
+
+std::optional<QByteArray> stampOf(const SecretItems::Item& item)
+{
+    const auto found = item.attributes.find(stampAttribute);
+    return found == item.attributes.end() ? std::nullopt
+                                          : std::optional(QByteArray::fromStdString(found->second));
+}
+
+bool counts(const Keychain::SetSaveFilter& filter, const SecretItems::Item& item)
+{
+    return filter(generationOf(item), stampOf(item));
 }
 
 /// Each member's items, searched one after the other on the connection.
@@ -136,50 +150,80 @@ itemsOfMembers(const SecretConnection& connection, const std::vector<SecretItems
     return result;
 }
 
-/// The path of the newest of `items` above `supersededUpTo`.
-std::optional<std::string> newestItem(const std::vector<SecretItems::Item>& items, qint64 supersededUpTo)
+/// The path of the newest of `items` that counts.
+std::optional<std::string> newestItem(const std::vector<SecretItems::Item>& items,
+                                      const Keychain::SetSaveFilter& filter)
 {
-    const auto newest = std::ranges::max_element(items, std::less(), generationOf);
-    if (newest == items.end() || generationOf(*newest) <= supersededUpTo)
-        return std::nullopt;
-    return newest->path;
+    std::optional<std::string> newest;
+    qint64 newestNumber = 0;
+    for (const auto& item : items) {
+        if (counts(filter, item) && (!newest || generationOf(item) > newestNumber)) {
+            newest = item.path;
+            newestNumber = generationOf(item);
+        }
+    }
+    return newest;
 }
 
-/// The newest save above `supersededUpTo` that each member has an item of, with each member's item of it.
-std::optional<std::pair<qint64, std::vector<std::string>>>
-newestWholeSave(const std::vector<std::vector<SecretItems::Item>>& members, qint64 supersededUpTo)
+/// A whole save: its number and stamp, and each member's item of it.
+struct WholeSave {
+    qint64 number = 0;
+    std::optional<QByteArray> stamp;
+    std::vector<std::string> paths;
+};
+
+/// The newest save that counts and that each member has an item of.
+std::optional<WholeSave> newestWholeSave(const std::vector<std::vector<SecretItems::Item>>& members,
+                                         const Keychain::SetSaveFilter& filter)
 {
     if (members.empty())
         return std::nullopt;
-    std::vector<qint64> numbers;
-    for (const auto& item : members.front())
-        numbers.push_back(generationOf(item));
-    std::ranges::sort(numbers, std::greater());
-    for (const auto number : numbers) {
-        if (number <= supersededUpTo)
-            break;
-        std::vector<std::string> paths;
+    std::vector<const SecretItems::Item*> candidates;
+    for (const auto& item : members.front()) {
+        if (counts(filter, item))
+            candidates.push_back(&item);
+    }
+    std::ranges::sort(candidates, std::greater(), [](const auto* item) { return generationOf(*item); });
+    for (const auto* candidate : candidates) {
+        WholeSave save{.number = generationOf(*candidate), .stamp = stampOf(*candidate), .paths = {}};
         for (const auto& items : members) {
-            const auto found = std::ranges::find(items, number, generationOf);
+            const auto found = std::ranges::find_if(items, [&](const SecretItems::Item& item) {
+                return generationOf(item) == save.number && stampOf(item) == save.stamp;
+            });
             if (found == items.end())
                 break;
-            paths.push_back(found->path);
+            save.paths.push_back(found->path);
         }
-        if (paths.size() == members.size())
-            return std::pair(number, std::move(paths));
+        if (save.paths.size() == members.size())
+            return save;
     }
     return std::nullopt;
 }
 
-/// Changes the items with `change`, which tests may watch.
+/// The highest number of a save among `members`.
+qint64 highestNumber(const std::vector<std::vector<SecretItems::Item>>& members)
+{
+    qint64 highest = 0;
+    for (const auto& items : members) {
+        for (const auto& item : items)
+            highest = std::max(highest, generationOf(item));
+    }
+    return highest;
+}
+
+/// Sends one change of the keyring, which tests may watch.
+void sendWatched(const std::function<void()>& send)
+{
+    keychainWrites::watch(keychainWrites::Moment::before);
+    send();
+    keychainWrites::watch(keychainWrites::Moment::after);
+}
+
+/// Changes the items with `change`, as `sendWatched` does.
 template<typename Change>
 auto changing(Change change)
 {
-    return [change = std::move(change)](const SecretItems& items) {
-        keychainWrites::watch(keychainWrites::Moment::before);
-        change(items);
-        keychainWrites::watch(keychainWrites::Moment::after);
-    };
+    return [change = std::move(change)](const SecretItems& items) { sendWatched([&] { change(items); }); };
 }
 
 } // namespace
@@ -278,19 +322,19 @@ void Keychain::addWithoutWaiting(const KeychainQuery& query, const QByteArray& d
 }
 
 std::optional<Keychain::SetSave> Keychain::readSet(const QList<KeychainQuery>& members,
-                                                   qint64 supersededUpTo) const
+                                                   const SetSaveFilter& counts) const
 {
     std::vector<SecretItems::Attributes> wanted;
     for (const auto& member : members)
         wanted.push_back(attributes(member, m_hostIdentity));
     return withConnection(
         Access::reads,
-        [wanted, supersededUpTo](const SecretConnection& connection, const auto&) -> std::optional<SetSave> {
-            const auto found = newestWholeSave(itemsOfMembers(connection, wanted), supersededUpTo);
+        [wanted, counts](const SecretConnection& connection, const auto&) -> std::optional<SetSave> {
+            const auto found = newestWholeSave(itemsOfMembers(connection, wanted), counts);
             if (!found)
                 return std::nullopt;
-            SetSave save{.number = found->first, .values = {}};
-            for (const auto& path : found->second)
+            SetSave save{.number = found->number, .stamp = found->stamp, .values = {}};
+            for (const auto& path : found->paths)
                 save.values.append(SecretItems::secretOf(connection, path));
             return save;
         });
@@ -298,7 +342,7 @@ std::optional<Keychain::SetSave> Keychain::readSet(const QList<KeychainQuery>& m
 
 void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                                      const QList<std::optional<QByteArray>>& values, qint64 number,
-                                     qint64 supersededUpTo) const
+                                     const QByteArray& stamp, const SetSaveFilter& counts) const
 {
     struct Member {
         SecretItems::Attributes wanted;
@@ -320,19 +364,29 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
     UnwaitedSaves::ofProcess().add({
         .replaces = replaced,
         .make =
-            [saved, number, supersededUpTo](const SecretConnection& connection) {
+            [saved, number, stamp, counts](const SecretConnection& connection) {
+                // A removal that came after the save was asked for has the last word.
+                if (!counts(number, stamp)) {
+                    qCInfo(diagnostics) << "A keychain save was not made: its set was removed after it was "
+                                           "asked for.";
+                    return;
+                }
                 std::vector<SecretItems::Attributes> wanted;
                 std::ranges::transform(saved, std::back_inserter(wanted), &Member::wanted);
                 const auto before = itemsOfMembers(connection, wanted);
-                const auto current = newestWholeSave(before, supersededUpTo);
-                const SecretItems::Attributes marked{{generationAttribute, std::to_string(number)}};
+                const auto current = newestWholeSave(before, counts);
+                // Newer than all that it replaces, also when the clock has been set back since they were
+                // made.
+                const auto numbered = std::max(number, highestNumber(before) + 1);
+                const SecretItems::Attributes marked{{generationAttribute, std::to_string(numbered)},
+                                                     {stampAttribute, stamp.toStdString()}};
 
                 for (std::size_t index = 0; index < saved.size(); ++index) {
                     const SecretItems items(connection, saved[index].wanted);
                     auto value = saved[index].value;
                     if (!value) {
-                        if (const auto kept = current ? std::optional(current->second[index])
-                                                      : newestItem(before[index], supersededUpTo))
+                        if (const auto kept = current ? std::optional(current->paths[index])
+                                                      : newestItem(before[index], counts))
                             value = SecretItems::secretOf(connection, *kept);
                     }
                     if (value)
@@ -341,12 +395,32 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                 // Only now that every member of the new save is in may the earlier ones go.
                 for (const auto& items : before) {
                     for (const auto& item : items) {
-                        if (generationOf(item) != number)
+                        if (generationOf(item) != numbered)
                             UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
                     }
                 }
             },
     });
+}
+
+void Keychain::removeSet(const QList<KeychainQuery>& members) const
+{
+    std::vector<SecretItems::Attributes> removed;
+    for (const auto& member : members)
+        removed.push_back(attributes(member, m_hostIdentity));
+    // The saves queued before may land later; the set's stamps keep them from counting, so the removal need
+    // not wait for them, and its caller waits one time limit at the most.
+    onThreadOfItsOwn(
+        Access::writes,
+        [removed](const SecretConnection& connection, const auto& goOn) {
+            const auto found = itemsOfMembers(connection, removed);
+            goOn();
+            for (const auto& items : found) {
+                for (const auto& item : items)
+                    sendWatched([&] { SecretItems::remove(connection, item.path); });
+            }
+        },
+        std::chrono::steady_clock::now() + timeLimit);
 }
 
 void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members) const

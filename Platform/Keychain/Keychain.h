@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kivo {
@@ -65,21 +66,32 @@ public:
     void saveWithoutWaiting(const QList<Entry>& entries) const;
 
     /// One save of items that are only worth anything together, such as the two halves of a sign-in: its
-    /// number, and the members' values in their order.
+    /// number, the stamp that it was given, and the members' values in their order.
     struct SetSave {
         qint64 number = 0;
+        /// None for items that were saved one by one, or by a version that did not stamp its saves.
+        std::optional<QByteArray> stamp;
         QList<QByteArray> values;
     };
-    /// The newest save of the set `members` that holds each of them and whose number is above
-    /// `supersededUpTo`. Items that were saved one by one count as save number 0.
-    std::optional<SetSave> readSet(const QList<KeychainQuery>& members, qint64 supersededUpTo) const;
-    /// Saves `values` as the set's save `number`, without waiting: beside the earlier saves, which it removes
-    /// only once all its members are in. So a process that ends at any moment leaves the one whole save or
-    /// the other, never members of both. A member without a value keeps the one of the newest save that
-    /// `readSet` would find then, or else its own newest item, as one saved on its own would.
+    /// Whether a save of a set, known by its number and its stamp, still counts. It may be asked on any
+    /// thread.
+    using SetSaveFilter = std::function<bool(qint64 number, const std::optional<QByteArray>& stamp)>;
+
+    /// The newest save of the set `members` that holds each of them and that `counts`. Items that were saved
+    /// one by one count as save number 0, without a stamp.
+    std::optional<SetSave> readSet(const QList<KeychainQuery>& members, const SetSaveFilter& counts) const;
+    /// Saves `values` as one save of the set, stamped `stamp`, without waiting: beside the earlier saves,
+    /// which it removes only once all its members are in. So a process that ends at any moment leaves the one
+    /// whole save or the other, never members of both. Its number is `number`, or one above every save that
+    /// the keyring holds by then, whichever is higher, so that it is the newest whatever the clock did. It is
+    /// not made at all when it no longer `counts` by the time the keyring takes it. A member without a value
+    /// keeps the one of the newest save that `readSet` would find then, or else its own newest item that
+    /// counts, as one saved on its own would.
     void saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                                const QList<std::optional<QByteArray>>& values, qint64 number,
-                               qint64 supersededUpTo) const;
+                               const QByteArray& stamp, const SetSaveFilter& counts) const;
+    /// Removes every save of the set, waiting for the keyring within the time limit.
+    void removeSet(const QList<KeychainQuery>& members) const;
     /// Removes every save of the set without waiting.
     void removeSetWithoutWaiting(const QList<KeychainQuery>& members) const;
 

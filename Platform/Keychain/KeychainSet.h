@@ -13,49 +13,75 @@ namespace kivo {
 
 /// Items of the host's keychain that are only worth anything together, such as the two halves of a sign-in.
 ///
-/// Each save is numbered and written beside the one before, which goes only once the new one is whole, so
-/// that a process ended at any moment leaves one whole save. A removal holds from the moment it returns, in
-/// this process and in every later one, whatever the keyring does meanwhile: it notes on the disk the number
-/// up to which saves are superseded, and reads pass over those. Make the object on the GUI thread; a copy may
-/// then be used on any thread.
+/// Each save is written beside the one before, which goes only once the new one is whole, so that a process
+/// ended at any moment leaves one whole save. A removal holds from the moment it returns, in this process and
+/// in every later one, whatever the keyring or the clock does meanwhile: it leaves a mark of its own on the
+/// disk, and only saves stamped with the mark of the moment count. Make the object on the GUI thread; a copy
+/// may then be used on any thread.
 class KeychainSet final {
 public:
     /// `name` tells the set's removals apart from those of other sets on the disk.
     KeychainSet(const QString& name, QList<KeychainQuery> members);
 
+    /// The removals that came before a moment. A save made with a ticket is dropped when a removal has come
+    /// since the ticket was taken: so an answer to a request that left before a removal is never kept.
+    class Ticket final {
+    public:
+        /// A ticket of no moment, which every save passes, for sets that are kept by other means.
+        Ticket() = default;
+
+    private:
+        friend class KeychainSet;
+        explicit Ticket(QByteArray stamp)
+            : m_stamp(std::move(stamp))
+        {
+        }
+
+        std::optional<QByteArray> m_stamp;
+    };
+    /// The ticket of this moment.
+    Ticket ticket() const;
+
     /// The values of the newest save that holds every member and that no removal has superseded. It waits for
     /// the keychain as its calls do, so its place is off the GUI thread. Throws `KeychainError`.
     std::optional<Keychain::SetSave> read() const;
-    /// Whether a removal has come since `save` was read.
+    /// Whether a removal has come since `save` was made.
     bool isSuperseded(const Keychain::SetSave& save) const;
 
-    /// Saves the values, in the members' order, without waiting. A member without a value keeps the one that
-    /// the set holds when the save is made.
-    void saveWithoutWaiting(const QList<std::optional<QByteArray>>& values) const;
+    /// Saves the values, in the members' order, without waiting, unless a removal has come since `since`
+    /// was taken: then it saves nothing and returns false. A member without a value keeps the one that the
+    /// set holds when the save is made.
+    bool saveWithoutWaiting(const QList<std::optional<QByteArray>>& values, const Ticket& since) const;
+    bool saveWithoutWaiting(const QList<std::optional<QByteArray>>& values) const
+    {
+        return saveWithoutWaiting(values, ticket());
+    }
+
+    /// How sure a removal is of outlasting the process.
+    enum class Removal {
+        /// Its mark is on the disk: it holds in every later launch, and the keyring's items go once it
+        /// answers.
+        noted,
+        /// The disk refused its mark, and the keyring has removed the items meanwhile.
+        madeInKeyring,
+        /// Neither: it holds while the process runs, and later only once the keyring has removed the items.
+        unsure,
+    };
+
     /// Supersedes every save asked for so far before it returns, and removes their items from the keyring
-    /// once it answers. A save that comes later is kept.
-    void removeWithoutWaiting() const;
+    /// once it answers. It waits for the keyring only when the disk refuses the mark, for the keyring's time
+    /// limit at the most, and logs that failure. A save asked for later is kept.
+    Removal remove() const;
+    /// Supersedes the saves as `remove` does, but leaves the keyring's items to a later `remove` unless the
+    /// disk refuses the mark: for a thread that hands the rest of its work over to another.
+    Removal supersede() const;
 
 private:
     struct Numbers;
 
-public:
-    /// Supersedes the saves of one set as `removeWithoutWaiting` does, through the disk alone: for a thread
-    /// that must not use the keychain. The keyring's items go at the set's next removal. Make it on the GUI
-    /// thread, where the host's folder is known; a copy may then be used on any thread.
-    class Superseder final {
-    public:
-        /// For the set `name`.
-        explicit Superseder(const QString& name);
+    enum class Items { removeLater, keepForLater };
+    Removal remove(Items items) const;
 
-        /// Supersedes every save of the set asked for so far before it returns.
-        void supersedeSaves() const;
-
-    private:
-        std::shared_ptr<Numbers> m_numbers;
-    };
-
-private:
     /// The numbers of each set are the process's, whoever asks.
     static std::shared_ptr<Numbers> numbersOf(const QString& name);
 

@@ -130,6 +130,9 @@ Task<std::optional<FraudMonCheckResult>> DefaultAuthService::authMethod(std::opt
     };
     if (m_environmentManager->environment() != KEnvironment::production)
         m_authManager->authCode = m_buildSettings->settings.testAuthCode;
+    // Before the saved pair is read: a logout from then on, in this process or another, ends the sign-in
+    // that the answer renews.
+    const auto ticket = m_refreshCookies.ticket();
     if (m_authManager->authMethod == AuthMethod::refresh)
         co_await m_refreshCookies.fetch();
     if (m_authManager->authMethod)
@@ -144,7 +147,7 @@ Task<std::optional<FraudMonCheckResult>> DefaultAuthService::authMethod(std::opt
         throw answer.error();
     }
 
-    m_refreshCookies.save(answer->cookies);
+    m_refreshCookies.save(answer->cookies, ticket);
     m_authManager->userInfo = answer->record.userInfo;
     m_authManager->isOtpNeed = answer->record.isOtpNeed;
     co_return std::nullopt;

@@ -74,7 +74,7 @@ void RefreshCookies::checkKnowledge() const
     m_knownPair.clear();
 }
 
-void RefreshCookies::save(const HttpCookies& answerCookies)
+void RefreshCookies::save(const HttpCookies& answerCookies, const KeychainSet::Ticket& since)
 {
     QList<CookieStorage::Entry> found;
     for (const auto type : {CookieType::idKey, CookieType::refreshData}) {
@@ -85,7 +85,7 @@ void RefreshCookies::save(const HttpCookies& answerCookies)
     }
     if (found.isEmpty())
         return;
-    m_cookieStorage->save(found);
+    m_cookieStorage->save(found, since);
     if (found.back().type == CookieType::refreshData)
         m_analytics->sendEvent(eventName(u"Save"_s));
 }

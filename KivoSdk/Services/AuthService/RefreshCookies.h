@@ -27,8 +27,12 @@ public:
     /// Whether `load` gives a payment of the strategy anything.
     static bool areLoadedFor(PayStrategy strategy);
 
-    /// A cookie that is not among `answerCookies` stays as it is.
-    void save(const HttpCookies& answerCookies);
+    /// What a save of the cookies that answer a request is held to: take it before the request leaves.
+    KeychainSet::Ticket ticket() const { return m_cookieStorage->ticket(); }
+    /// A cookie that is not among `answerCookies` stays as it is. Nothing is saved when the customer has
+    /// logged out since `since` was taken.
+    void save(const HttpCookies& answerCookies, const KeychainSet::Ticket& since);
+    void save(const HttpCookies& cookies) { save(cookies, ticket()); }
     void remove() { m_cookieStorage->removeCookies(); }
 
 private:
