@@ -438,6 +438,7 @@ void Keychain::removeSetWithoutWaiting(const QList<KeychainQuery>& members) cons
                         UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
                 }
             },
+        .kind = UnwaitedSave::Kind::removal,
     });
 }
 

@@ -26,6 +26,13 @@ bool overwrites(const UnwaitedSave& later, const UnwaitedSave& earlier)
     });
 }
 
+QString failureOf(const UnwaitedSave& save)
+{
+    return save.kind == UnwaitedSave::Kind::removal
+               ? u"A removal from the keychain that nobody waited for was not made:"_s
+               : u"A keychain save that nobody waited for was dropped:"_s;
+}
+
 } // namespace
 
 UnwaitedSaves& UnwaitedSaves::ofProcess()
@@ -104,9 +111,9 @@ void UnwaitedSaves::make(const UnwaitedSave& save)
         // Nobody is waiting to hear of it, and on this thread nothing may escape.
         const auto cause =
             error.kind == KeychainError::Kind::locked ? u"the keyring is locked."_s : error.message;
-        qCWarning(diagnostics).noquote() << "A keychain save that nobody waited for was dropped:" << cause;
+        qCWarning(diagnostics).noquote() << failureOf(save) << cause;
     } catch (...) {
-        qCWarning(diagnostics) << "A keychain save that nobody waited for was dropped.";
+        qCWarning(diagnostics).noquote() << failureOf(save) << "the cause is unknown.";
     }
 }
 

@@ -20,6 +20,8 @@ struct UnwaitedSave {
     /// Makes the save on the saving thread, and sends each of its changes through `UnwaitedSaves::change`.
     /// It may be run again on a fresh connection, when the keyring was restarted meanwhile.
     std::function<void(const SecretConnection&)> make;
+    /// What the log calls it when it fails.
+    enum class Kind { save, removal } kind = Kind::save;
 };
 
 /// The saves whose callers went on without waiting for them. One thread makes them one after another, in the

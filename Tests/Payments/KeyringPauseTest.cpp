@@ -1,15 +1,21 @@
 #include "KivoSdk/Core/KeychainStorage.h"
 #include "KivoSdk/Public/Kivo.h"
+#include "Platform/Storage/HostFolder.h"
 #include "Tests/Payments/PaymentTest.h"
 #include "Tests/Support/KeyringFreeze.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <csignal>
 #include <thread>
 
+using testing::HasSubstr;
+using testing::Not;
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
@@ -46,11 +52,8 @@ protected:
         bankApp.approve();
         customer.find("Профиль");
         EXPECT_FALSE(savedSignInWasSent());
-        // Closing the shop's window ends the payment, and a new one takes its place.
-        shop.window()->close();
+        abandonPayment();
         EXPECT_EQ(shop.outcomes().back(), KivoState::cancelled);
-        shop.window()->show();
-        order = bank.registerOrder();
     }
 
     static void waitForKeyring() { ASSERT_TRUE(waitUntilKeyringAnswers()); }
@@ -209,6 +212,113 @@ TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)
     bank.clearRequests();
     ASSERT_TRUE(launchAgainUntil(Endpoint::sessionId));
     EXPECT_EQ(bank.requests(Endpoint::sessionId).back().header("userId"), made);
+}
+
+TEST_F(PausedKeyring, ASignInOnItsWayBackWhenTheCustomerLogsOutIsNotKept)
+{
+    enum class LoggedOutBy { anotherLaunch, aThreadOfThisOne };
+    bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.renewsSavedSignIn = true; });
+    for (const auto by : {LoggedOutBy::anotherLaunch, LoggedOutBy::aThreadOfThisOne}) {
+        SCOPED_TRACE(by == LoggedOutBy::anotherLaunch ? "another launch" : "a thread of this launch");
+        saveSignIn();
+        shop.setUpSdk();
+        bank.inject(Endpoint::sdkAuth, Fault::hang(Fault::afterWork));
+        shop.pay(order);
+        waitForHeldRequest();
+        if (by == LoggedOutBy::anotherLaunch) {
+            const auto host = launchAgain({u"logout"_s, u"0"_s});
+            ASSERT_TRUE(waitUntil([&] { return host->state() == QProcess::NotRunning; }, 20s));
+        } else {
+            std::thread(&Kivo::logout).join();
+        }
+        bank.release();
+
+        // The payment under way goes on with the answer's sign-in; the next one finds none.
+        customer.find("Профиль");
+        abandonPayment();
+        expectSignedOut();
+    }
+}
+
+/// The folder where the SDK notes its removals, which the launches of the tests' shop share.
+QString removalsFolder()
+{
+    return hostFolder(QStandardPaths::GenericDataLocation) + u"/Keychain"_s;
+}
+
+TEST_F(PausedKeyring, ALogoutThatTheDiskRefusesHoldsThroughTheKeyringOrSaysThatItMayNot)
+{
+    enum class Disk { folderTakenByAFile, full };
+    enum class Keyring { awake, stopped, locked };
+    for (const auto disk : {Disk::folderTakenByAFile, Disk::full}) {
+        for (const auto state : {Keyring::awake, Keyring::stopped, Keyring::locked}) {
+            SCOPED_TRACE(testing::Message() << (disk == Disk::full ? "a full disk" : "a file for a folder")
+                                            << ", keyring " << static_cast<int>(state));
+            saveSignIn();
+            ASSERT_NE(sentByNextLaunch().idKey, "");
+            QStringList wrapper;
+            if (disk == Disk::full) {
+                wrapper = {u"env"_s, u"KIVO_TEST_FULL_DISK=1"_s};
+            } else {
+                QDir(removalsFolder()).removeRecursively();
+                QDir().mkpath(QFileInfo(removalsFolder()).path());
+                QFile blocking(removalsFolder());
+                ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+            }
+            if (state == Keyring::stopped)
+                keyring.freeze();
+            if (state == Keyring::locked)
+                keyring.lock();
+
+            // Killed the moment the call returns, before anything that it left behind could run.
+            const auto host = launchAgain({u"logout-and-die"_s}, wrapper);
+            ASSERT_TRUE(host->waitForFinished(20'000));
+            EXPECT_EQ(host->readAllStandardOutput().trimmed(), "logged out");
+            const auto said = host->readAllStandardError().toStdString();
+            QFile::remove(removalsFolder());
+            EXPECT_THAT(said, HasSubstr("A removal from the keychain could not be noted"));
+            if (state == Keyring::stopped)
+                keyring.thaw();
+            if (state == Keyring::locked)
+                keyring.restart();
+
+            if (state == Keyring::awake) {
+                EXPECT_THAT(said, Not(HasSubstr("did not remove")));
+                expectSignedOut();
+            } else {
+                // Nothing could hold the logout beyond the launch, and the host's developer learns of it.
+                EXPECT_THAT(said, HasSubstr("The keyring did not remove the set either"));
+            }
+        }
+    }
+}
+
+TEST_F(PausedKeyring, ALogoutWithTheClockAnHourBehindTheSaveHolds)
+{
+    const QStringList anHourBehind{u"env"_s, u"FAKETIME_DONT_FAKE_MONOTONIC=1"_s, u"faketime"_s, u"-f"_s,
+                                   u"-1h"_s};
+    for (const bool isKeyringLocked : {false, true}) {
+        SCOPED_TRACE(isKeyringLocked ? "keyring locked, the launch quits"
+                                     : "keyring stopped, the launch killed");
+        saveSignIn();
+        ASSERT_NE(sentByNextLaunch().idKey, "");
+        if (isKeyringLocked)
+            keyring.lock();
+        else
+            keyring.freeze();
+
+        const auto host =
+            launchAgain(isKeyringLocked ? QStringList{u"logout"_s, u"0"_s} : QStringList{u"logout-and-die"_s},
+                        anHourBehind);
+        ASSERT_TRUE(host->waitForFinished(20'000));
+        ASSERT_EQ(host->readAllStandardOutput().trimmed(), "logged out");
+        if (isKeyringLocked)
+            keyring.restart();
+        else
+            keyring.thaw();
+
+        expectSignedOut();
+    }
 }
 
 } // namespace

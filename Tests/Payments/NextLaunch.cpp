@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -29,14 +32,26 @@ void pauseAtEveryKeyringWrite()
     });
 }
 
+/// Has the file system refuse every write of this process from now on, as a full disk does.
+void refuseFileWrites()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 } // namespace
 
 /// The tests' shop, started anew: it begins to pay one order, and runs until it is ended.
 /// Its arguments are the settings, the API key, the invoice, the order's number and the merchant's login,
 /// and then what the launch does: "pay" (the default), "pay-pausing-at-writes", which pays and pauses at
 /// each write to the keyring, "logout", which logs the customer out, says so and then quits after the
-/// milliseconds that the next argument gives, or runs on without one, or "logout-on-another-thread", which
-/// logs the customer out on a thread of its own and ends before the application has had another turn.
+/// milliseconds that the next argument gives, or runs on without one, "logout-and-die", which logs the
+/// customer out, says so and is killed the next moment, or "logout-on-another-thread", which logs the
+/// customer out on a thread of its own and ends before the application has had another turn. With
+/// KIVO_TEST_FULL_DISK set, the file system refuses the logout's writes.
 int main(int argc, char** argv)
 {
     using namespace kivo;
@@ -51,10 +66,14 @@ int main(int argc, char** argv)
     QWidget window;
     window.show();
     Kivo::setup({});
-    if (action == u"logout") {
+    if (action == u"logout" || action == u"logout-and-die") {
+        if (qEnvironmentVariableIsSet("KIVO_TEST_FULL_DISK"))
+            refuseFileWrites();
         Kivo::logout();
         std::puts("logged out");
         std::fflush(stdout);
+        if (action == u"logout-and-die")
+            std::raise(SIGKILL);
         if (arguments.size() > 7)
             QTimer::singleShot(arguments.at(7).toInt(), &application, &QApplication::quit);
         return QApplication::exec();

@@ -96,7 +96,7 @@ PaymentTest::~PaymentTest()
     EXPECT_THAT(m_unannouncedControls, IsEmpty()) << "Controls that a screen reader cannot announce";
 }
 
-std::unique_ptr<QProcess> PaymentTest::launchAgain(const QStringList& action)
+std::unique_ptr<QProcess> PaymentTest::launchAgain(const QStringList& action, const QStringList& wrapper)
 {
     const auto next = bank.registerOrder();
     QStringList arguments;
@@ -105,7 +105,11 @@ std::unique_ptr<QProcess> PaymentTest::launchAgain(const QStringList& action)
         arguments.append(QString::fromStdString(text));
 
     auto host = std::make_unique<QProcess>();
-    host->start(QCoreApplication::applicationDirPath() + "/NextLaunch", arguments + action);
+    const auto program = QCoreApplication::applicationDirPath() + "/NextLaunch";
+    if (wrapper.isEmpty())
+        host->start(program, arguments + action);
+    else
+        host->start(wrapper.front(), wrapper.sliced(1) + QStringList{program} + arguments + action);
     return host;
 }
 
@@ -134,6 +138,14 @@ void PaymentTest::waitForIdentifier()
     }));
     // A pay call that waited for it goes on.
     drainEvents();
+}
+
+void PaymentTest::abandonPayment()
+{
+    shop.window()->close();
+    shop.outcomes();
+    shop.window()->show();
+    order = bank.registerOrder();
 }
 
 void PaymentTest::waitForHeldRequest()

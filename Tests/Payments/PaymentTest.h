@@ -56,12 +56,16 @@ protected:
     /// Waits until the bank holds a request back, for a fault of `Fault::hang`.
     void waitForHeldRequest();
 
+    /// Leaves whatever is on the sheet by closing the shop's window, which opens again, and takes a new
+    /// order.
+    void abandonPayment();
+
     /// Starts the tests' shop anew, in a process of its own on the same keyring and bank, to pay a new order,
     /// and ends it once the bank has received `endpoint` from it. False if it never did.
     bool launchAgainUntil(Endpoint endpoint);
     /// Starts the tests' shop anew in the same way, to do what `action` says (see NextLaunch.cpp), and leaves
-    /// it running.
-    std::unique_ptr<QProcess> launchAgain(const QStringList& action = {});
+    /// it running. A `wrapper` command, such as `faketime`, starts it, when there is one.
+    std::unique_ptr<QProcess> launchAgain(const QStringList& action = {}, const QStringList& wrapper = {});
 
     /// Saves the shop's window with whatever lies over it, light and dark, as it is and in a narrow and a
     /// wide window, if screenshots are asked for.

@@ -23,12 +23,4 @@ Fault WebSignInTest::pageReturningTo(const std::string& address)
                 + "'.replace('STATE', new URLSearchParams(location.search).get('state')))</script>");
 }
 
-void WebSignInTest::abandonPayment()
-{
-    shop.window()->close();
-    shop.outcomes();
-    shop.window()->show();
-    order = bank.registerOrder();
-}
-
 } // namespace kivo::test

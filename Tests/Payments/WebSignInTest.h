@@ -18,9 +18,6 @@ protected:
     static Fault pageReturningTo(const std::string& address);
 
     void waitForPaymentScreen() { customer.find("Профиль"); }
-
-    /// Leaves whatever is on the sheet, and takes a new order.
-    void abandonPayment();
 };
 
 } // namespace kivo::test
