@@ -181,7 +181,8 @@ struct KeychainSet::Numbers {
         if (unnoted && unnoted->markThen == mark)
             return {.stamp = unnoted->stamp, .mark = std::move(mark), .isUnnoted = true};
         unnoted.reset();
-        return {.stamp = mark.stamp(), .mark = std::move(mark)};
+        auto stamp = mark.stamp();
+        return {.stamp = std::move(stamp), .mark = std::move(mark)};
     }
 
     bool counts(qint64 number, const std::optional<QByteArray>& stamp)
