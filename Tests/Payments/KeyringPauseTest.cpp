@@ -192,6 +192,26 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
     }
 }
 
+TEST_F(PausedKeyring, ANewInstallationWaitsForAKeyringThatDoesNotAnswerOneTimeLimitAtTheMost)
+{
+    keyring.freeze();
+    shop.setUpSdk();
+    const auto calledAt = std::chrono::steady_clock::now();
+    shop.pay(order);
+    customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+    // The identifier's read and the sign-in's each meet the keyring that does not answer.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - calledAt);
+    EXPECT_LT(waited, Keychain::timeLimit + 500ms);
+    keyring.thaw();
+
+    bankApp.approve();
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+}
+
 TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)
 {
     keyring.freeze();
