@@ -314,6 +314,7 @@ protected:
 
 TEST_F(Facade, DoesNothingBeforeSetup)
 {
+    const Warnings warnings;
     methodEntry.call(shop, {});
     Kivo::getAuthURL(QUrl("testshop://kivo?code=1&state=2"));
     Kivo::logout();
@@ -323,6 +324,12 @@ TEST_F(Facade, DoesNothingBeforeSetup)
     EXPECT_FALSE(Kivo::isReadyForKivo());
     EXPECT_THAT(shop.replies(), IsEmpty());
     EXPECT_THAT(bank.requests(), IsEmpty());
+    // A merchant whose logout comes first would otherwise leave the sign-in for the next launch unawares.
+    const auto logged = warnings.takeFrom(std::this_thread::get_id());
+    ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+    EXPECT_THAT(logged.front().toStdString(),
+                AllOf(StartsWith("Kivo::logout was called before Kivo::setup, and did nothing"),
+                      HasSubstr("call setup first")));
 }
 
 TEST_F(Facade, SetupAnswersLaterSendsNothingAndLoadsTheTlsLibraryMeanwhile)
