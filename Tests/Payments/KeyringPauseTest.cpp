@@ -54,12 +54,6 @@ protected:
     }
 
     static void waitForKeyring() { ASSERT_TRUE(waitUntilKeyringAnswers()); }
-
-    static bool keyringHoldsSignIn()
-    {
-        const DefaultKeychainStorage storage;
-        return storage.exists(KeychainKey::cookieId) || storage.exists(KeychainKey::cookieData);
-    }
 };
 
 TEST_F(PausedKeyring, ALogoutHoldsHoweverTheAppGoesOn)
