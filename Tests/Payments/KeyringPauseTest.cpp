@@ -151,6 +151,9 @@ private:
 TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
 {
     enum class Customer { new_, signedIn };
+    // A GUI thread that waited for the keyring would stand still for its time limit, 1.5 s, while the turns
+    // of a busy machine are a few tens of milliseconds apart at the most.
+    constexpr auto allowance = 250ms;
     // How long the GUI thread's turns may be apart on this machine anyway.
     const auto usualGap = [&] {
         const TurnGaps gaps;
@@ -175,7 +178,8 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
         const TurnGaps gaps;
         shop.pay(order);
         customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
-        EXPECT_LT(gaps.longest(), usualGap + 50ms);
+        EXPECT_LT(gaps.longest(), usualGap + allowance)
+            << gaps.longest().count() << " ms between two turns, against " << usualGap.count() << " ms";
         keyring.thaw();
 
         bankApp.approve();
