@@ -186,31 +186,82 @@ void KWPayService::pay(QWidget* view, const PayCall& call, SDKManager::Completio
         becomeIdle();
         completion(outcome);
     };
+    if (call.lateRefusal) {
+        // The merchant hears of a refusal before the call returns, whatever the keyring does; the start event
+        // goes out before it when the identifier is known, and otherwise later, in its turn among the calls.
+        m_waitingCalls.push_back({.call = call, .finish = {}, .view = {}, .hadView = false});
+        startWaitingCalls();
+        return finish(refusal(*call.lateRefusal));
+    }
+    m_waitingCalls.push_back(
+        {.call = call, .finish = std::move(finish), .view = view, .hadView = view != nullptr});
+    startWaitingCalls();
+}
 
+void KWPayService::startWaitingCalls()
+{
     // The installation's identifier goes with the first event and the first request. It is known by now
-    // unless the keyring has not answered since setup: then the payment begins once it has, or has failed,
-    // while the host's window goes on.
+    // unless the keyring has not answered since setup: then the calls begin once it has, or has failed, while
+    // the host's window goes on.
     const auto identifiers = m_locator.resolve<LocalSessionIdentifierService>();
     if (identifiers->isUserIdKnown())
-        return begin(view, call, std::move(finish));
+        return startInOrder();
+    if (std::exchange(m_isAwaitingIdentifier, true))
+        return;
     startTask(
-        [this, identifiers, hadView = view != nullptr, view = QPointer(view), call,
-         finish = std::move(finish)]() mutable -> Task<> {
+        [this, lifetime = std::weak_ptr(m_lifetime), identifiers]() -> Task<> {
+            bool isKnown = true;
             try {
                 co_await identifiers->loadUserId();
             } catch (...) {
-                // The services were replaced meanwhile, which a payment under way prevents; but the merchant
-                // hears once, whatever happens.
-                co_return finish(refusal(SDKError(ErrorCode::system).publicDescription));
+                isKnown = false;
             }
-            // A view that went meanwhile ends the payment, as its going ends any payment.
-            if (hadView && !view)
-                co_return finish({.state = KivoState::cancelled,
-                                  .description = L10n::Error::close(),
-                                  .localSessionId = {}});
-            begin(view, call, std::move(finish));
+            if (lifetime.expired())
+                co_return;
+            m_isAwaitingIdentifier = false;
+            if (isKnown) {
+                // A setup meanwhile has made the services anew, with an identifier that may still be read.
+                co_return startWaitingCalls();
+            }
+            // The services were replaced meanwhile, which a payment under way prevents; but the merchant
+            // hears once, whatever happens.
+            for (auto& waiting : std::exchange(m_waitingCalls, {})) {
+                if (waiting.finish)
+                    waiting.finish(refusal(SDKError(ErrorCode::system).publicDescription));
+            }
         },
         Scope::unbounded());
+}
+
+void KWPayService::startInOrder()
+{
+    // A completion called from here may pay again, and so start the calls behind this one first.
+    while (!m_waitingCalls.empty()) {
+        auto waiting = std::move(m_waitingCalls.front());
+        m_waitingCalls.pop_front();
+        if (!waiting.finish) {
+            try {
+                announce(waiting.call);
+            } catch (...) {
+                // The refusal has been answered, and is all that the merchant is owed.
+            }
+        } else if (waiting.hadView && !waiting.view) {
+            // A view that went meanwhile ends the payment, as its going ends any payment.
+            waiting.finish(
+                {.state = KivoState::cancelled, .description = L10n::Error::close(), .localSessionId = {}});
+        } else {
+            begin(waiting.view, waiting.call, std::move(waiting.finish));
+        }
+    }
+}
+
+std::shared_ptr<AnalyticsManager> KWPayService::announce(const PayCall& call)
+{
+    AssemblyManager::registerSessionAssemblies(m_locator);
+    m_locator.resolve<AnalyticsService>()->config();
+    auto analytics = m_locator.resolve<AnalyticsManager>();
+    analytics->sendEvent(call.startEvent, AnlyticsViewName::None, call.startParameters);
+    return analytics;
 }
 
 void KWPayService::begin(QWidget* view, const PayCall& call, SDKManager::Completion finish)
@@ -219,16 +270,11 @@ void KWPayService::begin(QWidget* view, const PayCall& call, SDKManager::Complet
     std::shared_ptr<AnalyticsManager> analytics;
     std::shared_ptr<SDKManager> sdkManager;
     try {
-        AssemblyManager::registerSessionAssemblies(m_locator);
-        m_locator.resolve<AnalyticsService>()->config();
-        analytics = m_locator.resolve<AnalyticsManager>();
-        analytics->sendEvent(call.startEvent, AnlyticsViewName::None, call.startParameters);
+        analytics = announce(call);
         sdkManager = m_locator.resolve<SDKManager>();
     } catch (...) {
         return finish(refusal(currentError().publicDescription));
     }
-    if (call.lateRefusal)
-        return finish(refusal(*call.lateRefusal));
 
     openPayment(sdkManager, view, call, std::move(finish));
     if (call.endEvent)

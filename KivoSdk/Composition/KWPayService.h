@@ -5,11 +5,16 @@
 #include "KivoSdk/Public/Kivo.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace kivo {
+
+class AnalyticsManager;
 
 /// Stands behind the facade for the life of the process: owns the services, and admits one payment at a time.
 class KWPayService final {
@@ -33,7 +38,8 @@ public:
     /// Builds the services anew. While a payment is open that waits for its end, since it is using them.
     void setup(const KivoOptions& options);
 
-    /// Calls `completion` exactly once, unless another payment is open and the call is not refused early.
+    /// Calls `completion` exactly once, unless another payment is open and the call is not refused early; a
+    /// refusal before it returns, whatever the keyring does.
     void pay(QWidget* view, const PayCall& call, SDKManager::Completion completion);
 
     void handleBankAppURL(const QUrl& url);
@@ -47,7 +53,21 @@ private:
     ~KWPayService();
     Q_DISABLE_COPY_MOVE(KWPayService)
 
+    /// An accepted pay call whose start event waits for the installation's identifier, which events carry.
+    struct WaitingCall {
+        PayCall call;
+        /// Empty for a refused call, which the merchant has heard of already, and which owes its event alone.
+        SDKManager::Completion finish;
+        QPointer<QWidget> view;
+        bool hadView = false;
+    };
+
     void applyOptions(const KivoOptions& options);
+    /// Starts the waiting calls in their order once the identifier is known: at once when it is.
+    void startWaitingCalls();
+    void startInOrder();
+    /// The registrations and the start event of an accepted pay call. Throws what they throw.
+    std::shared_ptr<AnalyticsManager> announce(const PayCall& call);
     /// The accepted pay call, from its start event on.
     void begin(QWidget* view, const PayCall& call, SDKManager::Completion finish);
     void connectSdkManager();
@@ -58,6 +78,10 @@ private:
 
     DefaultLocatorService m_locator;
     bool m_inProgress = false;
+    std::deque<WaitingCall> m_waitingCalls;
+    bool m_isAwaitingIdentifier = false;
+    /// Gone with this object, for a wait that outlives it.
+    std::shared_ptr<bool> m_lifetime = std::make_shared<bool>();
     std::optional<KivoOptions> m_postponedSetup;
     /// A flow that outlives this object may still hold an SDK manager that it listens to.
     std::vector<QMetaObject::Connection> m_sdkManagerConnections;

@@ -261,7 +261,16 @@ void Kivo::logout()
     // before it has run finds no saved sign-in, and neither does a launch that follows an end of the process.
     guarded([] {
         runOnGuiThread(
-            u"Kivo::logout", [] { withPayService([](KWPayService& service) { service.logout(); }); },
+            u"Kivo::logout",
+            [] {
+                // Before setup the SDK cannot tell where the host keeps the sign-in, so a merchant that logs
+                // out first would leave it for the next launch without a word.
+                if (!KWPayService::instance()) {
+                    qCWarning(diagnostics) << "Kivo::logout was called before Kivo::setup, and did nothing: "
+                                              "call setup first, when the application starts.";
+                }
+                withPayService([](KWPayService& service) { service.logout(); });
+            },
             [] { guarded(&KWPayService::supersedeSignIn); });
     });
 }

@@ -44,8 +44,8 @@ struct KivoOptions {
 /// that runs `main`. Nothing here throws.
 ///
 /// **A pay call is answered exactly once**, through its completion and on the GUI thread: before the call
-/// returns when the request is refused, otherwise after the sheet has gone. You may start the next payment
-/// from inside it.
+/// returns when the request is refused, also right after `setup` and whatever the keyring does, otherwise
+/// after the sheet has gone. You may start the next payment from inside it.
 ///
 /// **On the GUI thread two calls get no answer at all**: one made before `setup`, and one made while a
 /// payment is open. The open payment is not disturbed. (Some calls check their request first, and may still
@@ -74,9 +74,10 @@ public:
 
     Kivo() = delete;
 
-    /// Call this before the first payment, and again to change the options; an open payment keeps its own.
-    /// It makes no request. `completion` is called later, with an error only when the resource bundle or its
-    /// Settings.json cannot be used, in which case every pay call is refused too.
+    /// Call this when your application starts, before any payment or logout, and again to change the
+    /// options; an open payment keeps its own. It makes no request. `completion` is called later, with an
+    /// error only when the resource bundle or its Settings.json cannot be used, in which case every pay call
+    /// is refused too.
     static void setup(const KivoOptions& options = {}, SetupCompletion completion = {});
 
     /// True after the first `setup`.
@@ -129,9 +130,14 @@ public:
     /// configuration, which the first payment loads, lists no such app.
     static std::optional<KVError> setBankScheme(const QUrl& url);
 
-    /// Forgets the customer's saved sign-in. Call it when your own user signs out. On another thread, once
-    /// `setup` has been called, the sign-in is forgotten before the call returns, and the rest is done on the
-    /// GUI thread.
+    /// Forgets the customer's saved sign-in. Call it when your own user signs out.
+    ///
+    /// It holds from the moment that it returns, for this launch and every later one, once `setup` has been
+    /// called and while the application is alive: by then a mark on the disk says that the saved sign-in is
+    /// gone, and the keyring's items follow. When the mark cannot be written, the call removes the items
+    /// from the keyring itself, waiting for the keyring 1.5 seconds at the most, and logs an error.
+    /// Before `setup` it does nothing but log a warning, so call `setup` when your application starts. On
+    /// another thread the mark is written before the call returns, and the rest is done on the GUI thread.
     static void logout();
 
     /// Call this before `setup`: a provider that comes later may hear nothing until the next one.

@@ -101,7 +101,10 @@ template<typename Operation>
 auto withConnection(Access access, Operation operation)
 {
     using std::chrono::steady_clock;
-    if (!UnwaitedSaves::ofProcess().waitUntilDone(steady_clock::now() + Keychain::timeLimit))
+    // A keyring that has let a caller down holds the saves too, which would only cost this caller a second
+    // time limit before it failed all the same.
+    if (overdueCalls > 0
+        || !UnwaitedSaves::ofProcess().waitUntilDone(steady_clock::now() + Keychain::timeLimit))
         throw KeychainError(Kind::errorStatus, u"The keyring does not answer."_s);
     return onThreadOfItsOwn(access, std::move(operation), steady_clock::now() + Keychain::timeLimit);
 }

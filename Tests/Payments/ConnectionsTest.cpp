@@ -110,7 +110,10 @@ TEST_F(Connections, HoweverManyReportsTheBankHoldsAPaymentFindsAConnectionAtOnce
         giveUpAtTheBankApp();
     ASSERT_EQ(bank.heldRequests(), heldReports);
     const auto withHeldReports = std::min(giveUpAtTheBankApp(), giveUpAtTheBankApp());
-    EXPECT_LT(withHeldReports - withoutHeldReports, 50ms)
+    // A payment whose request queued behind the held reports would wait for one of them to end, which the
+    // clock that stands still never lets happen, and which takes a report's time limit otherwise. The road to
+    // the bank's app takes some tens of milliseconds, a busy machine adding a few to either measure.
+    EXPECT_LT(withHeldReports - withoutHeldReports, 500ms)
         << withHeldReports.count() << " ms to the bank's app, against " << withoutHeldReports.count()
         << " ms";
 

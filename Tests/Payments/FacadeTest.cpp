@@ -6,6 +6,7 @@
 #include "Tests/Analytics/AnalyticsFixture.h"
 #include "Tests/Payments/PaymentTest.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/KeyringFreeze.h"
 #include "Tests/Support/Screens.h"
 
 #include <QApplication>
@@ -244,11 +245,9 @@ const QString unknownScheme = "Добавьте Ваш redirectUri в Info.plist
 
 class Facade : public PaymentTest {
 protected:
-    /// A refusal comes before the call returns, once the SDK knows the installation's identifier, once, and
-    /// without a session identifier.
+    /// A refusal comes before the call returns, once, and without a session identifier.
     QString refusalOf(const Entry& entry, const Fields& fields)
     {
-        waitForIdentifier();
         const auto before = shop.replies().size();
         entry.call(shop, fields);
         if (shop.replies().size() != before + 1)
@@ -304,7 +303,8 @@ protected:
         shop.setUpSdk();
         EXPECT_EQ(refusalOf(entry, {.invoice = QString(31, '1')}), wrongLength);
         EXPECT_EQ(refusalOf(entry, {.invoice = QString(33, '1')}), wrongLength);
-        drainEvents();
+        // The events carry the installation's identifier, and so wait for it.
+        waitForIdentifier();
         EXPECT_THAT(events->calls, Contains(StartsWith(entry.startEvent + ' ')).Times(2));
 
         EXPECT_EQ(refusalOf(entry, {.invoice = "short", .returnUrl = "othershop://kivo"}),
@@ -314,6 +314,7 @@ protected:
 
 TEST_F(Facade, DoesNothingBeforeSetup)
 {
+    const Warnings warnings;
     methodEntry.call(shop, {});
     Kivo::getAuthURL(QUrl("testshop://kivo?code=1&state=2"));
     Kivo::logout();
@@ -323,6 +324,12 @@ TEST_F(Facade, DoesNothingBeforeSetup)
     EXPECT_FALSE(Kivo::isReadyForKivo());
     EXPECT_THAT(shop.replies(), IsEmpty());
     EXPECT_THAT(bank.requests(), IsEmpty());
+    // A merchant whose logout comes first would otherwise leave the sign-in for the next launch unawares.
+    const auto logged = warnings.takeFrom(std::this_thread::get_id());
+    ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+    EXPECT_THAT(logged.front().toStdString(),
+                AllOf(StartsWith("Kivo::logout was called before Kivo::setup, and did nothing"),
+                      HasSubstr("call setup first")));
 }
 
 TEST_F(Facade, SetupAnswersLaterSendsNothingAndLoadsTheTlsLibraryMeanwhile)
@@ -375,6 +382,49 @@ TEST_F(Facade, EveryEntryRefusesInItsOwnOrder)
             expectOrderOfChecks(entry, {login, invoice, number, returnUrl, apiKey});
     }
     EXPECT_THAT(bank.requests(), IsEmpty());
+}
+
+TEST_F(Facade, ARefusalAfterTheStartEventIsAnsweredBeforeTheCallReturnsWhateverTheKeyringDoes)
+{
+    std::vector entries{methodEntry, integerEntry, bindingEntry};
+    entries.insert(entries.end(), std::begin(invoiceEntries), std::end(invoiceEntries));
+    const auto startEvents = [](const RecordingProvider& provider) {
+        std::vector<std::string> names;
+        for (const auto& call : provider.calls) {
+            if (call.starts_with("MA"))
+                names.push_back(call.substr(0, call.find(' ')));
+        }
+        return names;
+    };
+
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "with the keyring stopped" : "with the keyring answering");
+        const auto events = AnalyticsFixture::registerProvider(u"shop"_s + QString::number(isStopped));
+        if (isStopped)
+            keyring.freeze();
+        // In the same turn, as a shop does that sets up just before its first payment: the installation's
+        // identifier, which the events carry, is still being read.
+        shop.setUpSdk();
+        std::vector<std::string> expected;
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(entry.startEvent);
+            EXPECT_EQ(refusalOf(entry, {.invoice = QString(33, '1')}), wrongLength);
+            expected.push_back(entry.startEvent);
+        }
+        // A payment that comes next begins after their events.
+        bank.inject(Endpoint::sessionId, Fault::badGateway());
+        shop.pay(order);
+        expected.emplace_back("MAPayDefault");
+        customer.click("Отменить оплату");
+        EXPECT_EQ(shop.outcomes().back(), KivoState::error);
+        keyring.thaw();
+        ASSERT_TRUE(waitUntilKeyringAnswers());
+
+        const auto sent = startEvents(*events);
+        ASSERT_GE(sent.size(), expected.size());
+        EXPECT_THAT(std::vector(sent.begin(), sent.begin() + std::ssize(expected)),
+                    testing::ElementsAreArray(expected));
+    }
 }
 
 TEST_F(Facade, AnIntegerMethodThatCannotBeConvertedIsRefusedWithItsInvoice)

@@ -422,10 +422,10 @@ protected:
             EXPECT_LE(paid.size(), 1u);
             return;
         }
-        // The whole order is more than some stories' customers can cover: the payment in full then ends
-        // unpaid, which is true.
+        // The whole order is more than some stories' customers can cover: the bank refuses the payment in
+        // full, which then ends in that error or with the customer leaving it. Nothing is left unknown.
         if (m_hasPaidInFull && !canCoverWholeOrder()) {
-            EXPECT_NE(state, success);
+            EXPECT_THAT(state, testing::AnyOf(cancelled, error));
             EXPECT_THAT(paid, IsEmpty());
             return;
         }

@@ -57,12 +57,6 @@ protected:
     }
 
     static void waitForKeyring() { ASSERT_TRUE(waitUntilKeyringAnswers()); }
-
-    static bool keyringHoldsSignIn()
-    {
-        const DefaultKeychainStorage storage;
-        return storage.exists(KeychainKey::cookieId) || storage.exists(KeychainKey::cookieData);
-    }
 };
 
 TEST_F(PausedKeyring, ALogoutHoldsHoweverTheAppGoesOn)
@@ -160,6 +154,9 @@ private:
 TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
 {
     enum class Customer { new_, signedIn };
+    // A GUI thread that waited for the keyring would stand still for its time limit, 1.5 s, while the turns
+    // of a busy machine are a few tens of milliseconds apart at the most.
+    constexpr auto allowance = 250ms;
     // How long the GUI thread's turns may be apart on this machine anyway.
     const auto usualGap = [&] {
         const TurnGaps gaps;
@@ -184,7 +181,8 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
         const TurnGaps gaps;
         shop.pay(order);
         customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
-        EXPECT_LT(gaps.longest(), usualGap + 50ms);
+        EXPECT_LT(gaps.longest(), usualGap + allowance)
+            << gaps.longest().count() << " ms between two turns, against " << usualGap.count() << " ms";
         keyring.thaw();
 
         bankApp.approve();
@@ -193,6 +191,26 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
         EXPECT_EQ(shop.outcomes().back(), KivoState::success);
         EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
     }
+}
+
+TEST_F(PausedKeyring, ANewInstallationWaitsForAKeyringThatDoesNotAnswerOneTimeLimitAtTheMost)
+{
+    keyring.freeze();
+    shop.setUpSdk();
+    const auto calledAt = std::chrono::steady_clock::now();
+    shop.pay(order);
+    customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+    // The identifier's read and the sign-in's each meet the keyring that does not answer.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - calledAt);
+    EXPECT_LT(waited, Keychain::timeLimit + 500ms);
+    keyring.thaw();
+
+    bankApp.approve();
+    customer.click("Оплатить");
+    customer.click("Закрыть");
+    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
 }
 
 TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)

@@ -122,8 +122,11 @@ TEST_F(Logout, ByTheMerchantOnAnotherThreadLastsToo)
 {
     signIn();
     abandonPayment();
+    ASSERT_TRUE(waitUntil(keyringHoldsSignIn));
     std::thread(&Kivo::logout).join();
 
+    // What the calling thread leaves on the disk is not all: the GUI thread takes the items away too.
+    EXPECT_TRUE(waitUntil([] { return !keyringHoldsSignIn(); }));
     expectSignedOut();
 }
 
@@ -158,10 +161,13 @@ TEST_F(Logout, ForgetsTheCookiesOfPagesEitherWay)
     customer.click("Продолжить");
     EXPECT_EQ(signInAndTellCookies(), "");
 
-    abandonPayment();
-    Kivo::logout();
-    openSignInPage();
-    EXPECT_EQ(signInAndTellCookies(), "");
+    // Each sign-in leaves the page's cookies for the next.
+    for (const auto& logOut : {+[] { Kivo::logout(); }, +[] { std::thread(&Kivo::logout).join(); }}) {
+        abandonPayment();
+        logOut();
+        openSignInPage();
+        EXPECT_EQ(signInAndTellCookies(), "");
+    }
 }
 
 } // namespace

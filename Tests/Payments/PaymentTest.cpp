@@ -1,6 +1,7 @@
 #include "Tests/Payments/PaymentTest.h"
 
 #include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Core/KeychainStorage.h"
 #include "KivoSdk/Core/LocalSessionIdentifierService.h"
 #include "Platform/Async/Scope.h"
 #include "Platform/Time/Clock.h"
@@ -128,6 +129,12 @@ bool PaymentTest::savedSignInWasSent() const
     return std::ranges::any_of(bank.requests(), [](const auto& request) {
         return !request.cookie(idKeyCookie).empty() || !request.cookie(refreshDataCookie).empty();
     });
+}
+
+bool PaymentTest::keyringHoldsSignIn()
+{
+    const DefaultKeychainStorage storage;
+    return storage.exists(KeychainKey::cookieId) || storage.exists(KeychainKey::cookieData);
 }
 
 void PaymentTest::waitForIdentifier()

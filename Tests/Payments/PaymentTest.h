@@ -49,6 +49,9 @@ protected:
     /// Whether any request that the bank holds brought a saved sign-in.
     bool savedSignInWasSent() const;
 
+    /// Whether the keyring itself holds an item of the saved sign-in, whatever a read would make of it.
+    static bool keyringHoldsSignIn();
+
     /// Waits until the SDK that was set up last knows the installation's identifier, which setup reads from
     /// the keyring off the GUI thread. A pay call that comes earlier begins once it is known.
     void waitForIdentifier();
