@@ -282,9 +282,11 @@ bool KeychainSet::saveWithoutWaiting(const QList<std::optional<QByteArray>>& val
 {
     const std::scoped_lock lock(m_numbers->mutex);
     auto standing = m_numbers->standing();
-    if (standing.mark.kind == Mark::Kind::unreadable && since.m_stamp && since.m_stamp->isEmpty()) {
-        // A mark that could not be read when the ticket was taken, nor now: every save that came before is
-        // superseded already, and a fresh mark lets the sets that come from now on count again.
+    if (standing.mark.kind == Mark::Kind::unreadable && !standing.isUnnoted && since.m_stamp
+        && since.m_stamp->isEmpty()) {
+        // A mark that could not be read when the ticket was taken, nor now, and no removal of this process's
+        // since that the disk refused: every save that came before is superseded already, and a fresh mark
+        // lets the sets that come from now on count again.
         if (!m_numbers->supersede())
             return false;
         standing = m_numbers->standing();

@@ -184,6 +184,19 @@ TEST(KeychainSet, AMarkThatCannotBeReadSupersedesEverySaveUntilTheNextSaveMarksA
 
     ASSERT_TRUE(set.saveWithoutWaiting({"a3", "b3"}));
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a3", "b3")));
+
+    // A removal under such a mark that the disk refused leaves the mark as it was; a ticket taken before it
+    // must not be let through by the fresh mark of a disk that takes writes again.
+    writeFile(markPath(), "");
+    const auto beforeRefusedRemoval = set.ticket();
+    {
+        const RefusedWrites refused;
+        EXPECT_EQ(set.remove(), Removal::madeInKeyring);
+    }
+    EXPECT_FALSE(set.saveWithoutWaiting({"a4", "b4"}, beforeRefusedRemoval));
+    EXPECT_EQ(valuesOf(set), std::nullopt);
+    ASSERT_TRUE(set.saveWithoutWaiting({"a5", "b5"}));
+    EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a5", "b5")));
 }
 
 TEST(KeychainSet, ARemovalThatTheDiskRefusesIsMadeInTheKeyringBeforeItReturnsOrSaysThatItIsNot)
