@@ -235,12 +235,25 @@ TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)
 TEST_F(PausedKeyring, ASignInOnItsWayBackWhenTheCustomerLogsOutIsNotKept)
 {
     enum class LoggedOutBy { anotherLaunch, aThreadOfThisOne };
+    struct Case {
+        const char* what;
+        /// The request that the bank holds while the customer logs out.
+        Endpoint held;
+        LoggedOutBy by;
+    };
+    // A logout while the session request is held comes after the payment has read the saved pair, which
+    // the sign-in then renews; this launch hears only of a logout of its own.
+    const Case cases[] = {
+        {"sign-in held, another launch", Endpoint::sdkAuth, LoggedOutBy::anotherLaunch},
+        {"sign-in held, a thread of this launch", Endpoint::sdkAuth, LoggedOutBy::aThreadOfThisOne},
+        {"session held, another launch", Endpoint::sessionId, LoggedOutBy::anotherLaunch},
+    };
     bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.renewsSavedSignIn = true; });
-    for (const auto by : {LoggedOutBy::anotherLaunch, LoggedOutBy::aThreadOfThisOne}) {
-        SCOPED_TRACE(by == LoggedOutBy::anotherLaunch ? "another launch" : "a thread of this launch");
+    for (const auto& [what, held, by] : cases) {
+        SCOPED_TRACE(what);
         saveSignIn();
         shop.setUpSdk();
-        bank.inject(Endpoint::sdkAuth, Fault::hang(Fault::afterWork));
+        bank.inject(held, Fault::hang(Fault::afterWork));
         shop.pay(order);
         waitForHeldRequest();
         if (by == LoggedOutBy::anotherLaunch) {

@@ -130,11 +130,14 @@ Task<std::optional<FraudMonCheckResult>> DefaultAuthService::authMethod(std::opt
     };
     if (m_environmentManager->environment() != KEnvironment::production)
         m_authManager->authCode = m_buildSettings->settings.testAuthCode;
-    // Before the saved pair is read: a logout from then on, in this process or another, ends the sign-in
-    // that the answer renews.
-    const auto ticket = m_refreshCookies.ticket();
-    if (m_authManager->authMethod == AuthMethod::refresh)
+    // Before the request leaves: a logout from then on, in this process or another, ends the sign-in that
+    // the answer brings. A refresh renews the pair that it carries, which may have been read for the session
+    // request, long before, and so ends with a logout since that read.
+    auto ticket = m_refreshCookies.ticket();
+    if (m_authManager->authMethod == AuthMethod::refresh) {
         co_await m_refreshCookies.fetch();
+        ticket = m_refreshCookies.ticketOfKnownPair();
+    }
     if (m_authManager->authMethod)
         addProof(request, *m_authManager->authMethod);
 

@@ -29,6 +29,7 @@ Task<> RefreshCookies::fetch()
         if (m_areKnownStored)
             co_return;
         const int change = cookieStorageChanges();
+        auto since = ticket();
         const auto stored = co_await m_cookieStorage->fetchCookies();
         if (!stored)
             co_return;
@@ -39,6 +40,7 @@ Task<> RefreshCookies::fetch()
         const bool isUsable =
             std::ranges::none_of(*stored, [](const auto& cookie) { return cookie.value().isEmpty(); });
         m_knownPair = isUsable ? *stored : HttpCookies();
+        m_knownSince = std::move(since);
         co_return;
     }
 }
@@ -72,6 +74,13 @@ void RefreshCookies::checkKnowledge() const
     m_knownAtChange = change;
     m_areKnownStored.reset();
     m_knownPair.clear();
+    m_knownSince.reset();
+}
+
+KeychainSet::Ticket RefreshCookies::ticketOfKnownPair() const
+{
+    checkKnowledge();
+    return m_knownSince ? *m_knownSince : ticket();
 }
 
 void RefreshCookies::save(const HttpCookies& answerCookies, const KeychainSet::Ticket& since)

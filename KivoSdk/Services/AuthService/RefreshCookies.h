@@ -29,6 +29,10 @@ public:
 
     /// What a save of the cookies that answer a request is held to: take it before the request leaves.
     KeychainSet::Ticket ticket() const { return m_cookieStorage->ticket(); }
+    /// The ticket for the answer to a request that carries the pair that `load` gives: taken before that pair
+    /// was read, which may be long before the request, so that a logout since then ends what the answer
+    /// renews, also one in another process, which this process does not hear of.
+    KeychainSet::Ticket ticketOfKnownPair() const;
     /// A cookie that is not among `answerCookies` stays as it is. Nothing is saved when the customer has
     /// logged out since `since` was taken.
     void save(const HttpCookies& answerCookies, const KeychainSet::Ticket& since);
@@ -47,6 +51,7 @@ private:
     mutable int m_knownAtChange = -1;
     mutable std::optional<bool> m_areKnownStored;
     mutable HttpCookies m_knownPair;
+    mutable std::optional<KeychainSet::Ticket> m_knownSince;
 };
 
 } // namespace kivo
