@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringView>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -196,9 +197,9 @@ struct KeychainSet::Numbers {
         return lastIssued;
     }
 
-    /// Leaves a new mark, which supersedes every save made before. False, logged, when the disk refuses it:
-    /// then only this process knows of the removal.
-    bool supersede()
+    /// Leaves a new mark, which supersedes every save made before. False, logged with what `follows`, when
+    /// the disk refuses it: then only this process knows of the removal.
+    bool supersede(QStringView follows)
     {
         const auto markThen = Mark::read(markPath);
         const auto stamp = QUuid::createUuid().toByteArray(QUuid::Id128);
@@ -208,9 +209,8 @@ struct KeychainSet::Numbers {
             return true;
         }
         unnoted = {.stamp = stamp, .markThen = markThen};
-        qCCritical(diagnostics).noquote()
-            << "A removal from the keychain could not be noted in" << markPath << "(" + *failure + ")."
-            << "The keyring is to remove it at once.";
+        qCCritical(diagnostics).noquote() << "A removal from the keychain could not be noted in" << markPath
+                                          << "(" + *failure + ")." << follows;
         return false;
     }
 
@@ -287,7 +287,7 @@ bool KeychainSet::saveWithoutWaiting(const QList<std::optional<QByteArray>>& val
         // A mark that could not be read when the ticket was taken, nor now, and no removal of this process's
         // since that the disk refused: every save that came before is superseded already, and a fresh mark
         // lets the sets that come from now on count again.
-        if (!m_numbers->supersede())
+        if (!m_numbers->supersede(u"The save that was to mark afresh is not made."))
             return false;
         standing = m_numbers->standing();
     } else if (since.m_stamp && *since.m_stamp != standing.stamp) {
@@ -317,7 +317,7 @@ KeychainSet::Removal KeychainSet::remove(Items items) const
 {
     {
         const std::scoped_lock lock(m_numbers->mutex);
-        if (m_numbers->supersede()) {
+        if (m_numbers->supersede(u"The keyring is to remove it at once.")) {
             if (items == Items::removeLater)
                 m_keychain.removeSetWithoutWaiting(m_members);
             return Removal::noted;
