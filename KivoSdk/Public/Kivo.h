@@ -134,12 +134,13 @@ public:
     ///
     /// It holds from the moment that it returns, for this launch and every later one, once `setup` has been
     /// called and while the application is alive: by then a mark on the disk says that the saved sign-in is
-    /// gone, and the keyring's items follow; a sign-in that a payment under way brings back later is not kept.
-    /// When the mark cannot be written, the call removes the items from the keyring itself, waiting for the
-    /// keyring 1.5 seconds at the most, and logs an error; when the keyring cannot remove them either, the
-    /// logout holds for this launch, and a later one may still find the sign-in until the keyring answers.
-    /// Before `setup` it does nothing but log a warning, so call `setup` when your application starts. On
-    /// another thread the mark is written before the call returns, and the rest is done on the GUI thread.
+    /// gone, and the keyring's items follow; a sign-in that a payment under way brings back later is not
+    /// kept. When the mark cannot be written, the call removes the items from the keyring itself, waiting for
+    /// the keyring 1.5 seconds at the most, and logs an error; when the keyring cannot remove them either,
+    /// the logout holds for this launch, and a later one may still find the sign-in until the keyring
+    /// answers. Before `setup` it does nothing but log a warning, so call `setup` when your application
+    /// starts. On another thread the mark is written before the call returns, and the rest is done on the GUI
+    /// thread.
     static void logout();
 
     /// Call this before `setup`: a provider that comes later may hear nothing until the next one.
