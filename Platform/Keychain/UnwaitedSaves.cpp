@@ -104,9 +104,9 @@ void UnwaitedSaves::make(const UnwaitedSave& save)
         // Nobody is waiting to hear of it, and on this thread nothing may escape.
         const auto cause =
             error.kind == KeychainError::Kind::locked ? u"the keyring is locked."_s : error.message;
-        qCWarning(diagnostics).noquote() << "A keychain save that nobody waited for was dropped:" << cause;
+        warnFromAnyThread(u"A keychain save that nobody waited for was dropped: "_s + cause);
     } catch (...) {
-        qCWarning(diagnostics) << "A keychain save that nobody waited for was dropped.";
+        warnFromAnyThread(u"A keychain save that nobody waited for was dropped."_s);
     }
 }
 
