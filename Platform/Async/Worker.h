@@ -16,7 +16,8 @@ void runDetached(std::function<std::any()> work, Answer<std::any> answer);
 /// Runs slow leaf work on a thread of its own and returns its result on the GUI thread.
 ///
 /// The GUI thread never waits for that thread, at exit either. So `work` must own copies of all that it
-/// touches, and its result is dropped when the scope has ended meanwhile. An exception passes to the caller.
+/// touches, apart from process-wide objects that are never destroyed, and log through `warnFromAnyThread`.
+/// Its result is dropped when the scope has ended meanwhile. An exception passes to the caller.
 template<typename Work, typename Result = std::invoke_result_t<Work>>
 Task<Result> onWorker(Work work)
 {

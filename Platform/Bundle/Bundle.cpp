@@ -18,7 +18,8 @@ namespace {
 
 std::optional<QString>& mainPathOverride()
 {
-    static std::optional<QString> path;
+    // Never destroyed, as the parsed dictionaries below: threads that nobody waits for ask for the bundle.
+    static auto& path = *new std::optional<QString>;
     return path;
 }
 
@@ -71,7 +72,7 @@ std::optional<QVariantMap> Bundle::infoDictionary() const
         std::optional<QVariantMap> dictionary;
     };
     static std::mutex mutex;
-    static std::map<QString, Parsed> parsedByPath;
+    static auto& parsedByPath = *new std::map<QString, Parsed>;
     std::optional<QVariantMap> dictionary;
     {
         const std::scoped_lock lock(mutex);

@@ -370,8 +370,8 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
             [saved, number, stamp, counts](const SecretConnection& connection) {
                 // A removal that came after the save was asked for has the last word.
                 if (!counts(number, stamp)) {
-                    qCInfo(diagnostics) << "A keychain save was not made: its set was removed after it was "
-                                           "asked for.";
+                    warnFromAnyThread(
+                        u"A keychain save was not made: its set was removed after it was asked for."_s);
                     return;
                 }
                 std::vector<SecretItems::Attributes> wanted;

@@ -111,9 +111,9 @@ void UnwaitedSaves::make(const UnwaitedSave& save)
         // Nobody is waiting to hear of it, and on this thread nothing may escape.
         const auto cause =
             error.kind == KeychainError::Kind::locked ? u"the keyring is locked."_s : error.message;
-        qCWarning(diagnostics).noquote() << failureOf(save) << cause;
+        warnFromAnyThread(failureOf(save) + u' ' + cause);
     } catch (...) {
-        qCWarning(diagnostics).noquote() << failureOf(save) << "the cause is unknown.";
+        warnFromAnyThread(failureOf(save) + u" the cause is unknown."_s);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kivo {
 
@@ -35,7 +36,10 @@ void store(const QString& path, const std::optional<QByteArray>& content)
 
 DeferredFiles& DeferredFiles::ofProcess()
 {
-    static DeferredFiles files;
+    // Never destroyed: a thread that nobody waits for, such as that of a device report, may still write
+    // while the process exits.
+    static auto& files = *new DeferredFiles;
+    [[maybe_unused]] static const bool isAwaitedOnExit = std::atexit(waitOnExit) == 0;
     return files;
 }
 
@@ -59,14 +63,21 @@ std::optional<std::optional<QByteArray>> DeferredFiles::pending(const QString& p
 
 void DeferredFiles::write(const QString& path, std::optional<QByteArray> content)
 {
-    const QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_mutex);
     if (const auto change = m_pending.find(path);
         change != m_pending.end() && change->second.content == content)
         return;
     m_pending[path] = {.content = std::move(content), .number = ++m_changes};
     awaitOnQuit();
-    if (!std::exchange(m_isWriting, true))
+    if (std::exchange(m_isWriting, true))
+        return;
+    if (!m_isExiting) {
         m_writer.start([this] { writePending(); });
+        return;
+    }
+    // Qt may be torn down under a thread that started now.
+    lock.unlock();
+    writePending();
 }
 
 void DeferredFiles::waitUntilWritten()
@@ -106,6 +117,16 @@ void DeferredFiles::awaitOnQuit()
 void DeferredFiles::waitOnQuit()
 {
     ofProcess().waitUntilWritten();
+}
+
+void DeferredFiles::waitOnExit()
+{
+    auto& files = ofProcess();
+    {
+        const QMutexLocker lock(&files.m_mutex);
+        files.m_isExiting = true;
+    }
+    files.waitUntilWritten();
 }
 
 } // namespace kivo

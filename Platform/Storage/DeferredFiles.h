@@ -17,7 +17,9 @@ namespace kivo {
 /// first, and so does the process at its end.
 class DeferredFiles final {
 public:
-    /// The one of the process, whose writes all take turns on one thread.
+    /// The one of the process, whose writes all take turns on one thread. It is never destroyed. Once the
+    /// process has begun to exit, no thread is started for a write: the thread that asks for one makes it,
+    /// unless the writes under way take it along.
     static DeferredFiles& ofProcess();
 
     DeferredFiles();
@@ -43,11 +45,14 @@ private:
     void writePending();
     void awaitOnQuit();
     static void waitOnQuit();
+    static void waitOnExit();
 
     mutable QMutex m_mutex;
     std::map<QString, Change> m_pending;
     std::uint64_t m_changes = 0;
     bool m_isWriting = false;
+    /// Set when the process exits, after which no thread of the pool is started.
+    bool m_isExiting = false;
     QThreadPool m_writer;
 };
 

@@ -9,4 +9,9 @@ namespace kivo {
 /// `qCWarning(diagnostics).noquote() << "Info.plist in" << path << "is not a property list.";`
 Q_DECLARE_LOGGING_CATEGORY(diagnostics)
 
+/// Warns in the system log from a thread that nobody waits for, which may still run while the process
+/// destroys its static objects. Qt's logging goes with them, so from then on the sentence goes to the
+/// standard error by itself.
+void warnFromAnyThread(const QString& sentence);
+
 } // namespace kivo

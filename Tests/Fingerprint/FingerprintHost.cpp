@@ -1,15 +1,20 @@
 // A host that prints one report, for the tests that need a process to begin or to end.
 //
-//     FingerprintHost <folder of Info.plist> [--exit-early]
+//     FingerprintHost <folder of Info.plist> [--exit-early | --exit-after <milliseconds>]
 //
-// With --exit-early the report's thread is held at its first metric until the application and the static
-// objects are gone, and has to do the rest of its work then.
+// Either option first makes a report that it does not print, so that whatever the reports share exists at
+// the exit, as in an application that has paid before. With --exit-early the next report's thread is held
+// at its first metric until the application and the static objects are gone, and has to do the rest of its
+// work then. With --exit-after `main` returns that many milliseconds after the next report has begun,
+// whether it has finished or not, and the process's last step at its exit waits for the report's end, as
+// the exit of a host that has more to tear down takes a while.
 
 #include "Fingerprint/FPSDKFactory.h"
 #include "Platform/Async/Scope.h"
 #include "Platform/Bundle/Bundle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -19,7 +24,7 @@ using namespace kivo;
 
 namespace {
 
-enum class Stage { starting, held, exiting, done };
+enum class Stage { starting, running, held, exiting, done };
 
 constinit std::atomic<Stage> stage = Stage::starting;
 
@@ -48,6 +53,8 @@ struct LastStep final : FPExternalParameter {
 
 void letTheReportFinish()
 {
+    if (stage == Stage::running)
+        stage.wait(Stage::running);
     if (stage != Stage::held)
         return;
     enter(Stage::exiting);
@@ -66,19 +73,42 @@ int main(int argc, char** argv)
     Bundle::setMainPath(arguments.value(1));
 
     const auto configuration = std::make_shared<FPConfiguration>(FPConfiguration{.useRSAAppkey = true});
-    if (arguments.contains(u"--exit-early")) {
-        configuration->metricPatches[FPMetric::deviceName] = std::make_shared<Hold>();
-        configuration->externalParameters = {std::make_shared<LastStep>()};
-    }
-
     const auto provider = FPSDKFactory::createWithConfiguration(configuration);
     const auto scope = Scope::begin();
-    bool isPrinted = false;
-    startTask([&]() -> Task<> {
-        std::puts((co_await provider->report(FPReportType::full)).toUtf8().constData());
-        isPrinted = true;
-    });
-    while (!isPrinted && stage != Stage::held)
+    bool isMade = false;
+    const auto startReport = [&](bool isPrinted) {
+        isMade = false;
+        startTask([&, isPrinted]() -> Task<> {
+            const auto report = co_await provider->report(FPReportType::full);
+            if (isPrinted)
+                std::puts(report.toUtf8().constData());
+            isMade = true;
+        });
+    };
+
+    const auto exitAfter = arguments.indexOf(u"--exit-after");
+    const bool exitsEarly = arguments.contains(u"--exit-early");
+    if (exitsEarly || exitAfter > 0) {
+        startReport(false);
+        while (!isMade)
+            QApplication::processEvents();
+    }
+    if (exitsEarly)
+        configuration->metricPatches[FPMetric::deviceName] = std::make_shared<Hold>();
+    if (exitsEarly || exitAfter > 0)
+        configuration->externalParameters = {std::make_shared<LastStep>()};
+    if (exitAfter > 0)
+        enter(Stage::running);
+    startReport(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto isOver = [&] {
+        if (exitAfter > 0)
+            return clock.hasExpired(arguments.value(exitAfter + 1).toInt());
+        return isMade || stage == Stage::held;
+    };
+    while (!isOver())
         QApplication::processEvents();
 
     scope->leave();

@@ -68,5 +68,15 @@ TEST_F(Threading, AReportMayOutliveTheApplication)
               "finished after the application\n");
 }
 
+TEST_F(Threading, AReportUnderWayWhenMainReturnsFindsWhatItUsesStillThere)
+{
+    const sandbox::PrivateKeyring keyring;
+    // A report takes some tens of milliseconds, so the returns fall at each stage of it and after its end.
+    for (const int milliseconds : {1, 2, 3, 5, 8, 12, 20, 30, 50, 80}) {
+        SCOPED_TRACE(milliseconds);
+        runFingerprintHost({QStringLiteral("--exit-after"), QString::number(milliseconds)});
+    }
+}
+
 } // namespace
 } // namespace kivo::test

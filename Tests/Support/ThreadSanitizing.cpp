@@ -27,3 +27,14 @@ extern "C" Q_DECL_EXPORT int clone(int (*run)(void*), void* stack, int flags, vo
     static const auto real = reinterpret_cast<Clone>(dlsym(RTLD_NEXT, "clone"));
     return real(run, stack, flags, argument, parentTid, tls, childTid);
 }
+
+/// Qt, GLib, D-Bus, the C and C++ runtimes and the web engine are not instrumented: the detector sees neither
+/// their atomic counts nor their own locks, only the memory that they allocate, free and copy through its
+/// replacements, and so it takes their own work on their own threads for races, such as an event that Qt's
+/// D-Bus thread frees after the GUI thread posted it. Accesses made through the detector from such code are
+/// therefore not watched, while the locks that it takes there still count. A race of which both accesses are
+/// made by code compiled here, that of this tree or the inline code of a header, is still reported.
+extern "C" Q_DECL_EXPORT const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
