@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -61,6 +62,9 @@ struct HandOver {
 struct HandOvers {
     std::mutex mutex;
     std::deque<HandOver> waiting;
+    /// How many were handed over in all, and how many of those the GUI thread has taken from `waiting`.
+    std::uint64_t handedOver = 0;
+    std::uint64_t taken = 0;
     /// The event counter while an application is alive, else -1.
     int wakeUp = -1;
     /// The GUI thread's alone.
@@ -74,17 +78,26 @@ HandOvers& handOvers()
     return handOvers;
 }
 
+/// Runs what other threads had handed over by now. What they hand over meanwhile waits for the next wake-up,
+/// which their event counter brings after a turn of the event loop: threads that hand over faster than the
+/// work runs must not keep the GUI thread from its events.
 void runHandedOver()
 {
     auto& state = handOvers();
+    std::uint64_t until = 0;
+    {
+        const std::scoped_lock lock(state.mutex);
+        until = state.handedOver;
+    }
     for (;;) {
         HandOver next;
         {
             const std::scoped_lock lock(state.mutex);
-            if (state.waiting.empty())
+            if (state.taken >= until || state.waiting.empty())
                 return;
             next = std::move(state.waiting.front());
             state.waiting.pop_front();
+            ++state.taken;
         }
         // One at a time, since the work may call an entry which runs the rest before it goes on.
         next.work();
@@ -105,6 +118,7 @@ void endApplication()
         if (state.wakeUp >= 0)
             close(std::exchange(state.wakeUp, -1));
         unrun = std::exchange(state.waiting, {});
+        state.taken = state.handedOver;
     }
     for (const auto& handOver : unrun) {
         warn(u"%1 was handed over to the GUI thread, whose application ended before it could run it, and did "
@@ -137,13 +151,20 @@ void learnOfApplication(QCoreApplication* application)
 /// Whether `work` was handed over.
 bool handOver(QStringView entry, std::function<void()>& work, const std::function<void()>& handingOver)
 {
+    if (guiThreadId == 0)
+        return false;
+    // Outside the lock, since it may wait for the disk, and the GUI thread and the other threads must not
+    // wait for it. Should the application end meanwhile, the work is refused, and what this did holds all
+    // the same.
+    if (handingOver)
+        handingOver();
+
     auto& state = handOvers();
     const std::scoped_lock lock(state.mutex);
     if (guiThreadId == 0 || state.wakeUp < 0)
         return false;
-    if (handingOver)
-        handingOver();
     state.waiting.push_back({entry.toString(), std::move(work)});
+    ++state.handedOver;
     const quint64 one = 1;
     (void)write(state.wakeUp, &one, sizeof one);
     return true;

@@ -28,8 +28,9 @@ std::optional<QString> refusalOffGuiThread(QStringView entry);
 /// For an entry that has no answer. On the GUI thread it runs `work` at once, after whatever other threads
 /// handed over before. On another thread of an application that is alive it runs `handingOver` there and
 /// then, and hands `work` over to the GUI thread, which runs it at its next turn in the order of the
-/// hand-overs; both threads log that. Otherwise it refuses `entry` as `refusalOffGuiThread` does, and so
-/// does the application's end for a hand-over that it has not run yet. Neither function may throw.
+/// hand-overs; both threads log that. What is handed over while that turn runs waits for the next one.
+/// Otherwise it refuses `entry` as `refusalOffGuiThread` does, and so does the application's end for a
+/// hand-over that it has not run yet. Neither function may throw.
 void runOnGuiThread(QStringView entry, std::function<void()> work,
                     const std::function<void()>& handingOver = {});
 

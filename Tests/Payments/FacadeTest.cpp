@@ -9,11 +9,14 @@
 #include "Tests/Support/Screens.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QTimer>
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -565,6 +568,80 @@ TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInT
     EXPECT_THAT(first->calls, Contains(StartsWith("MAPayDefault ")));
     EXPECT_THAT(second->calls, IsEmpty());
     EXPECT_THAT(third->calls, IsEmpty());
+}
+
+TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
+{
+    /// Tells its thread when its registration has run, by being asked for its name, which takes the GUI
+    /// thread longer than its thread needs to hand the next registration over.
+    class Relay final : public RecordingProvider {
+    public:
+        Relay()
+            : RecordingProvider("relay")
+        {
+        }
+        QString toggleName() const override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++runs;
+            return RecordingProvider::toggleName();
+        }
+        mutable std::atomic<int> runs = 0;
+    };
+    // Each thread hands its next call over as soon as its last has run, so that one is always waiting while
+    // the GUI thread runs another.
+    struct Caller {
+        std::shared_ptr<Relay> relay = std::make_shared<Relay>();
+        int calls = 0;
+        std::vector<std::string> logged;
+    };
+    std::array<Caller, 4> callers;
+    constexpr auto flood = std::chrono::seconds(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTurn = 0;
+    qint64 longestGap = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTurn);
+        lastTurn = clock.elapsed();
+    });
+    turns.start();
+
+    const Warnings warnings;
+    std::vector<std::thread> threads;
+    std::atomic<int> finished = 0;
+    for (auto& caller : callers) {
+        threads.emplace_back([&] {
+            const auto until = std::chrono::steady_clock::now() + flood;
+            while (std::chrono::steady_clock::now() < until) {
+                const int runs = caller.relay->runs;
+                Kivo::registerAnalyticsProvider(caller.relay);
+                ++caller.calls;
+                while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+            }
+            for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
+                caller.logged.push_back(line.toStdString());
+            ++finished;
+        });
+    }
+    EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
+    for (auto& thread : threads)
+        thread.join();
+    drainEvents();
+
+    EXPECT_LT(longestGap, 50) << "milliseconds without a turn of the event loop";
+    for (const auto& caller : callers) {
+        EXPECT_GT(caller.calls, 20);
+        EXPECT_EQ(caller.relay->runs, caller.calls);
+        EXPECT_EQ(caller.logged.size(), std::size_t(caller.calls));
+        EXPECT_THAT(caller.logged, testing::Each(StartsWith("Kivo::registerAnalyticsProvider was called on a "
+                                                            "thread other than the GUI thread, and was "
+                                                            "handed over to it.")));
+    }
 }
 
 TEST_F(Facade, AnyThreadLearnsWhetherTheSdkIsSetUp)
