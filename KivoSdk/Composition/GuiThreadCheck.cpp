@@ -1,5 +1,6 @@
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 
+#include "KivoSdk/Composition/KWPayService.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,9 @@ HandOvers& handOvers()
     return handOvers;
 }
 
+/// Set from the moment that the application begins to end until the next one is made.
+constinit std::atomic<bool> applicationEnds = false;
+
 /// Runs what other threads had handed over by now. What they hand over meanwhile waits for the next wake-up,
 /// which their event counter brings after a turn of the event loop: threads that hand over faster than the
 /// work runs must not keep the GUI thread from its events.
@@ -104,15 +108,30 @@ void runHandedOver()
     }
 }
 
+/// The application and its windows are still there, but no further turn of the event loop is to come in
+/// which a sheet could slide away: so the merchant hears of the open payment now.
+void closeOpenPayment()
+{
+    try {
+        if (auto* service = KWPayService::instance())
+            service->closeAtOnce();
+    } catch (...) {
+        qCCritical(diagnostics) << "The open payment could not be closed as its application ended.";
+    }
+}
+
 /// What has not run by now came after the application's last turn.
 void endApplication()
 {
+    if (guiThreadId == 0 || applicationEnds.exchange(true))
+        return;
+    // While this is still the GUI thread, since the merchant's completion may call the SDK.
+    closeOpenPayment();
+
     auto& state = handOvers();
     std::deque<HandOver> unrun;
     {
         const std::scoped_lock lock(state.mutex);
-        if (guiThreadId == 0)
-            return;
         guiThreadId = 0;
         delete std::exchange(state.notifier, nullptr);
         if (state.wakeUp >= 0)
@@ -141,10 +160,13 @@ void learnOfApplication(QCoreApplication* application)
     } else {
         qCWarning(diagnostics) << "The SDK cannot take calls from other threads in this application.";
     }
-    // The application's post routines run while it can still be asked for; a call that comes later in its
-    // end, from a widget that goes with it, is caught when it is destroyed.
+    // The application's post routines run first in its destruction, while its windows are still on the
+    // screen; a call that comes later in its end, from a widget that goes with it, is caught when it is
+    // destroyed. The end of its event loop comes before either, if it ran one.
     qAddPostRoutine(&endApplication);
     QObject::connect(application, &QObject::destroyed, &endApplication);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &closeOpenPayment);
+    applicationEnds = false;
     guiThreadId = currentThreadId();
 }
 
@@ -202,6 +224,26 @@ std::optional<QString> refusalOffGuiThread(QStringView entry)
 {
     if (isOffGuiThread())
         return refuse(entry);
+    runHandedOver();
+    return std::nullopt;
+}
+
+std::optional<QString> refusalOfPayment(QStringView entry)
+{
+    if (isOffGuiThread())
+        return refuse(entry);
+    if (applicationEnds) {
+        auto reason = u"%1 was called while the application ended, and did nothing. Pay in an application "
+                      u"that runs."_s.arg(entry);
+        warn(reason);
+        return reason;
+    }
+    if (guiThreadId != 0) {
+        // The post routine that was added last runs first: so the payment is closed before whatever the
+        // application's other post routines take down.
+        qRemovePostRoutine(&endApplication);
+        qAddPostRoutine(&endApplication);
+    }
     runHandedOver();
     return std::nullopt;
 }

@@ -36,6 +36,11 @@ public:
     /// Calls `completion` exactly once, unless another payment is open and the call is not refused early.
     void pay(QWidget* view, const PayCall& call, SDKManager::Completion completion);
 
+    /// Closes the open payment as a close of its sheet at this moment would, and answers the merchant before
+    /// it returns: for an application that ends, which takes no further turn in which to slide the sheet
+    /// away.
+    void closeAtOnce();
+
     void handleBankAppURL(const QUrl& url);
     void logout();
     /// Supersedes the saved sign-in as `logout` does first, through the disk alone and on any thread, so

@@ -156,6 +156,13 @@ void RootVC::takeDown(std::function<void()> completion)
         presentation->dismiss([this] { finishTakingDown(); });
 }
 
+void RootVC::takeDownAtOnce()
+{
+    // Whatever slides meanwhile finds the take-down finished when it ends.
+    m_takeDownCompletion = [] {};
+    finishTakingDown();
+}
+
 void RootVC::finishTakingDown()
 {
     if (!m_takeDownCompletion)

@@ -570,6 +570,120 @@ TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInT
     EXPECT_THAT(third->calls, IsEmpty());
 }
 
+TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAndRefusesAtOnce)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    const auto payAndHearWhileTheApplicationIsThere = [this] {
+        shop.show(order);
+        Kivo::pay(shop.window(), KivoMethod::default_(), shop.paymentRequest(order),
+                  [record = shop.payCompletion()](auto&&... outcome) {
+                      EXPECT_TRUE(qApp && !QCoreApplication::closingDown());
+                      EXPECT_EQ(gettid(), getpid());
+                      record(outcome...);
+                  });
+    };
+    const auto signInAndPay = [this](const auto& pay) {
+        // Else a sign-in saved by the last payment would pass by the bank's app.
+        Kivo::logout();
+        pay();
+        bankApp.approve();
+        customer.waitFor("Норв Классика");
+    };
+    const auto chargeLeaves = [&] {
+        signInAndPay(payAndHearWhileTheApplicationIsThere);
+        customer.click("Оплатить");
+    };
+    const struct {
+        std::string where;
+        std::function<void()> reach;
+        KivoState closedAs;
+    } stops[] = {
+        {"at the offer of the bank's app",
+         [&] {
+             bank.inject(Endpoint::sessionId, Fault::badGateway());
+             payAndHearWhileTheApplicationIsThere();
+             customer.find("Перейти в приложение");
+         },
+         // What failed on the way there is what a close there reports.
+         KivoState::error},
+        {"at the cards", [&] { signInAndPay(payAndHearWhileTheApplicationIsThere); }, KivoState::cancelled},
+        {"at a one-time code",
+         [&] {
+             bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.needsCode = true; });
+             chargeLeaves();
+             customer.find("Код-подтверждение");
+         },
+         KivoState::cancelled},
+        {"with a charge that has left",
+         [&] {
+             bank.inject(Endpoint::payOnline, Fault::hang());
+             chargeLeaves();
+             waitForHeldRequest();
+         },
+         KivoState::waiting},
+    };
+    enum class Ending { leavesItsLoop, isDestroyedBetweenTurns };
+    enum class Window { deletedFirst, leftToTheProcess };
+
+    for (const auto& stop : stops) {
+        for (const auto ending : {Ending::leavesItsLoop, Ending::isDestroyedBetweenTurns}) {
+            for (const auto window : {Window::deletedFirst, Window::leftToTheProcess}) {
+                SCOPED_TRACE(stop.where + (ending == Ending::leavesItsLoop ? ", leaving the loop" : "")
+                             + (window == Window::deletedFirst ? ", the window deleted first" : ""));
+                order = bank.registerOrder();
+                stop.reach();
+                const auto answered = shop.replies().size();
+                if (ending == Ending::leavesItsLoop)
+                    HostApp::leaveEventLoop();
+                if (window == Window::deletedFirst)
+                    delete shop.window();
+                else
+                    shop.abandonWindow();
+                HostApp::makeApplicationAnew();
+
+                ASSERT_EQ(shop.replies().size(), answered + 1);
+                EXPECT_EQ(shop.replies().back().state, stop.closedAs);
+                bank.clearFaults();
+                bank.release();
+                bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.needsCode = false; });
+
+                EXPECT_EQ(refusalOf(methodEntry, {.apiKey = ""}), "ApiKey is empty");
+                order = bank.registerOrder();
+                signInAndPay([this] { shop.pay(order); });
+                customer.click("Оплатить");
+                customer.click("Закрыть");
+                EXPECT_EQ(shop.outcomes().back(), KivoState::success);
+                EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+                EXPECT_EQ(shop.replies().size(), answered + 3) << "The ended payment was answered again";
+            }
+        }
+    }
+}
+
+TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnce)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    bank.inject(Endpoint::sessionId, Fault::badGateway());
+    shop.show(order);
+    Answer again;
+    Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
+        // Nothing would be left to close it.
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
+        EXPECT_NE(again.text(), "") << "not answered before the call returned";
+    });
+    customer.find("Перейти в приложение");
+    shop.abandonWindow();
+    HostApp::makeApplicationAnew();
+
+    EXPECT_EQ(again.text(), "error: Kivo::pay was called while the application ended, and did nothing. Pay "
+                            "in an application that runs.");
+    EXPECT_FALSE(KWPayService::instance()->isInProgress());
+}
+
 TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
 {
     /// Tells its thread when its registration has run, by being asked for its name, which takes the GUI
