@@ -575,15 +575,16 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
     if (!HostApp::runsAlone())
         return;
 
-    const auto payAndHearWhileTheApplicationIsThere = [this] {
+    const auto payInSheetOver = [this](QWidget* view) {
         shop.show(order);
-        Kivo::pay(shop.window(), KivoMethod::default_(), shop.paymentRequest(order),
+        Kivo::pay(view, KivoMethod::default_(), shop.paymentRequest(order),
                   [record = shop.payCompletion()](auto&&... outcome) {
                       EXPECT_TRUE(qApp && !QCoreApplication::closingDown());
                       EXPECT_EQ(gettid(), getpid());
                       record(outcome...);
                   });
     };
+    const auto payAndHearWhileTheApplicationIsThere = [&] { payInSheetOver(shop.window()); };
     const auto signInAndPay = [this](const auto& pay) {
         // Else a sign-in saved by the last payment would pass by the bank's app.
         Kivo::logout();
@@ -607,6 +608,13 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
              customer.find("Перейти в приложение");
          },
          // What failed on the way there is what a close there reports.
+         KivoState::error},
+        {"at the same offer, in a window of the sheet's own",
+         [&] {
+             bank.inject(Endpoint::sessionId, Fault::badGateway());
+             payInSheetOver(nullptr);
+             customer.find("Перейти в приложение");
+         },
          KivoState::error},
         {"at the cards", [&] { signInAndPay(payAndHearWhileTheApplicationIsThere); }, KivoState::cancelled},
         {"at a one-time code",
