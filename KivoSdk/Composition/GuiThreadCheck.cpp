@@ -1,5 +1,6 @@
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 
+#include "KivoSdk/Composition/KWPayService.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -61,6 +63,9 @@ struct HandOver {
 struct HandOvers {
     std::mutex mutex;
     std::deque<HandOver> waiting;
+    /// How many were handed over in all, and how many of those the GUI thread has taken from `waiting`.
+    std::uint64_t handedOver = 0;
+    std::uint64_t taken = 0;
     /// The event counter while an application is alive, else -1.
     int wakeUp = -1;
     /// The GUI thread's alone.
@@ -74,37 +79,65 @@ HandOvers& handOvers()
     return handOvers;
 }
 
+/// Set from the moment that the application begins to end until the next one is made.
+constinit std::atomic<bool> applicationEnds = false;
+
+/// Runs what other threads had handed over by now. What they hand over meanwhile waits for the next wake-up,
+/// which their event counter brings after a turn of the event loop: threads that hand over faster than the
+/// work runs must not keep the GUI thread from its events.
 void runHandedOver()
 {
     auto& state = handOvers();
+    std::uint64_t until = 0;
+    {
+        const std::scoped_lock lock(state.mutex);
+        until = state.handedOver;
+    }
     for (;;) {
         HandOver next;
         {
             const std::scoped_lock lock(state.mutex);
-            if (state.waiting.empty())
+            if (state.taken >= until || state.waiting.empty())
                 return;
             next = std::move(state.waiting.front());
             state.waiting.pop_front();
+            ++state.taken;
         }
         // One at a time, since the work may call an entry which runs the rest before it goes on.
         next.work();
     }
 }
 
+/// The application and its windows are still there, but no further turn of the event loop is to come in
+/// which a sheet could slide away: so the merchant hears of the open payment now.
+void closeOpenPayment()
+{
+    try {
+        if (auto* service = KWPayService::instance())
+            service->closeAtOnce();
+    } catch (...) {
+        qCCritical(diagnostics) << "The open payment could not be closed as its application ended.";
+    }
+}
+
 /// What has not run by now came after the application's last turn.
 void endApplication()
 {
+    if (guiThreadId == 0 || applicationEnds.exchange(true))
+        return;
+    // While this is still the GUI thread, since the merchant's completion may call the SDK.
+    closeOpenPayment();
+
     auto& state = handOvers();
     std::deque<HandOver> unrun;
     {
         const std::scoped_lock lock(state.mutex);
-        if (guiThreadId == 0)
-            return;
         guiThreadId = 0;
         delete std::exchange(state.notifier, nullptr);
         if (state.wakeUp >= 0)
             close(std::exchange(state.wakeUp, -1));
         unrun = std::exchange(state.waiting, {});
+        state.taken = state.handedOver;
     }
     for (const auto& handOver : unrun) {
         warn(u"%1 was handed over to the GUI thread, whose application ended before it could run it, and did "
@@ -127,23 +160,33 @@ void learnOfApplication(QCoreApplication* application)
     } else {
         qCWarning(diagnostics) << "The SDK cannot take calls from other threads in this application.";
     }
-    // The application's post routines run while it can still be asked for; a call that comes later in its
-    // end, from a widget that goes with it, is caught when it is destroyed.
+    // The application's post routines run first in its destruction, while its windows are still on the
+    // screen; a call that comes later in its end, from a widget that goes with it, is caught when it is
+    // destroyed. The end of its event loop comes before either, if it ran one.
     qAddPostRoutine(&endApplication);
     QObject::connect(application, &QObject::destroyed, &endApplication);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &closeOpenPayment);
+    applicationEnds = false;
     guiThreadId = currentThreadId();
 }
 
 /// Whether `work` was handed over.
 bool handOver(QStringView entry, std::function<void()>& work, const std::function<void()>& handingOver)
 {
+    if (guiThreadId == 0)
+        return false;
+    // Outside the lock, since it may wait for the disk, and the GUI thread and the other threads must not
+    // wait for it. Should the application end meanwhile, the work is refused, and what this did holds all
+    // the same.
+    if (handingOver)
+        handingOver();
+
     auto& state = handOvers();
     const std::scoped_lock lock(state.mutex);
     if (guiThreadId == 0 || state.wakeUp < 0)
         return false;
-    if (handingOver)
-        handingOver();
     state.waiting.push_back({entry.toString(), std::move(work)});
+    ++state.handedOver;
     const quint64 one = 1;
     (void)write(state.wakeUp, &one, sizeof one);
     return true;
@@ -181,6 +224,26 @@ std::optional<QString> refusalOffGuiThread(QStringView entry)
 {
     if (isOffGuiThread())
         return refuse(entry);
+    runHandedOver();
+    return std::nullopt;
+}
+
+std::optional<QString> refusalOfPayment(QStringView entry)
+{
+    if (isOffGuiThread())
+        return refuse(entry);
+    if (applicationEnds) {
+        auto reason = u"%1 was called while the application ended, and did nothing. Pay in an application "
+                      u"that runs."_s.arg(entry);
+        warn(reason);
+        return reason;
+    }
+    if (guiThreadId != 0) {
+        // The post routine that was added last runs first: so the payment is closed before whatever the
+        // application's other post routines take down.
+        qRemovePostRoutine(&endApplication);
+        qAddPostRoutine(&endApplication);
+    }
     runHandedOver();
     return std::nullopt;
 }

@@ -25,11 +25,18 @@ bool isOffGuiThread();
 /// reason for refusing `entry`, which has just been logged.
 std::optional<QString> refusalOffGuiThread(QStringView entry);
 
+/// For an entry that opens a payment, as `refusalOffGuiThread`; on the GUI thread it refuses too while the
+/// application ends. The end of the application's event loop, and the application's destruction whether its
+/// loop ran or not, close the open payment at once, so that the merchant hears of it while the application
+/// and its windows are still there; a payment opened later in the end would be left open.
+std::optional<QString> refusalOfPayment(QStringView entry);
+
 /// For an entry that has no answer. On the GUI thread it runs `work` at once, after whatever other threads
 /// handed over before. On another thread of an application that is alive it runs `handingOver` there and
 /// then, and hands `work` over to the GUI thread, which runs it at its next turn in the order of the
-/// hand-overs; both threads log that. Otherwise it refuses `entry` as `refusalOffGuiThread` does, and so
-/// does the application's end for a hand-over that it has not run yet. Neither function may throw.
+/// hand-overs; both threads log that. What is handed over while that turn runs waits for the next one.
+/// Otherwise it refuses `entry` as `refusalOffGuiThread` does, and so does the application's end for a
+/// hand-over that it has not run yet. Neither function may throw.
 void runOnGuiThread(QStringView entry, std::function<void()> work,
                     const std::function<void()>& handingOver = {});
 

@@ -315,6 +315,12 @@ void KWPayService::sendStatusReport(const PaymentOutcome& outcome)
         m_locator.resolve<NetworkService>()->sendFarewell(RejectTarget::stausReport(*sessionId));
 }
 
+void KWPayService::closeAtOnce()
+{
+    if (m_inProgress)
+        m_locator.resolve<SDKManager>()->closeAtOnce();
+}
+
 void KWPayService::handleBankAppURL(const QUrl& url)
 {
     if (m_inProgress)

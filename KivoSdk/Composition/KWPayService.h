@@ -42,6 +42,11 @@ public:
     /// refusal before it returns, whatever the keyring does.
     void pay(QWidget* view, const PayCall& call, SDKManager::Completion completion);
 
+    /// Closes the open payment as a close of its sheet at this moment would, and answers the merchant before
+    /// it returns: for an application that ends, which takes no further turn in which to slide the sheet
+    /// away.
+    void closeAtOnce();
+
     void handleBankAppURL(const QUrl& url);
     void logout();
     /// Supersedes the saved sign-in as `logout` does first, on any thread, so that no later read finds it:

@@ -26,8 +26,9 @@ void guarded(const auto& call) noexcept
     }
 }
 
-// Off the GUI thread nothing is started, so a refusal is answered at once, on the calling thread, where the
-// merchant's completion cannot race with the payment of the GUI thread.
+// Off the GUI thread nothing is started, and no payment while the application ends, so a refusal is answered
+// at once, on the calling thread, where the merchant's completion cannot race with the payment of the GUI
+// thread.
 
 bool refusedOffGuiThread(QStringView entry, const Kivo::SetupCompletion& completion)
 {
@@ -39,7 +40,7 @@ bool refusedOffGuiThread(QStringView entry, const Kivo::SetupCompletion& complet
 
 bool refusedOffGuiThread(QStringView entry, const Kivo::PaymentCompletion& completion)
 {
-    const auto refusal = refusalOffGuiThread(entry);
+    const auto refusal = refusalOfPayment(entry);
     if (refusal && completion)
         guarded([&] { completion(KivoState::error, *refusal, std::nullopt); });
     return refusal.has_value();
@@ -48,7 +49,7 @@ bool refusedOffGuiThread(QStringView entry, const Kivo::PaymentCompletion& compl
 bool refusedOffGuiThread(QStringView entry, const Kivo::PayCompletion& completion,
                          const KOrderRequest& request)
 {
-    const auto refusal = refusalOffGuiThread(entry);
+    const auto refusal = refusalOfPayment(entry);
     if (refusal && completion)
         guarded([&] { completion(KivoState::error, QString(), request.bankInvoiceId(), *refusal); });
     return refusal.has_value();

@@ -4,8 +4,6 @@
 #include "KivoSdk/Resources/L10n.h"
 #include "Platform/Async/NextTurn.h"
 
-#include <QCoreApplication>
-
 #include <utility>
 
 namespace kivo {
@@ -28,11 +26,6 @@ void DefaultSDKManager::open(PaymentOrder order, Completion completion)
 
     m_payment = std::make_shared<Payment>(
         Payment{.order = std::move(order), .completion = std::move(completion), .scope = Scope::begin()});
-
-    if (const auto* application = QCoreApplication::instance()) {
-        connect(application, &QCoreApplication::aboutToQuit, this, &DefaultSDKManager::closeBeforeQuitting,
-                Qt::UniqueConnection);
-    }
 }
 
 void DefaultSDKManager::setSurface(std::shared_ptr<PaymentSurface> surface)
@@ -179,12 +172,15 @@ void DefaultSDKManager::deliverResult()
     completion(outcome);
 }
 
-void DefaultSDKManager::closeBeforeQuitting()
+void DefaultSDKManager::closeAtOnce()
 {
-    // The event loop takes no further turn, so the merchant must hear now.
     closeSdk();
-    if (m_payment)
-        deliverResult();
+    if (!m_payment)
+        return;
+    // A take-down that slides would wait for turns of the event loop, and so would the one under way.
+    if (m_payment->surface)
+        m_payment->surface->takeDownAtOnce();
+    deliverResult();
 }
 
 } // namespace kivo

@@ -23,6 +23,7 @@ public:
     void setResult(KivoState state) override;
     void setError(KVError error) override;
     void closeSdk() override;
+    void closeAtOnce() override;
     bool isPaying() const override;
 
 private:
@@ -47,7 +48,6 @@ private:
     PaymentOutcome settleOutcome() const;
     void takeSurfaceDown();
     void deliverResult();
-    void closeBeforeQuitting();
 
     std::shared_ptr<AuthManager> m_authManager;
     std::shared_ptr<LocalSessionIdentifierService> m_localSessionIdService;

@@ -38,6 +38,8 @@ public:
 
     /// Calls `completion` once, when nothing of the payment can be seen any more.
     virtual void takeDown(std::function<void()> completion) = 0;
+    /// Takes everything of the payment off the screen before it returns, without a turn of the event loop.
+    virtual void takeDownAtOnce() = 0;
 };
 
 /// The open payment: its order, its scope, what is known of its outcome, and its one way out.
@@ -73,6 +75,9 @@ public:
     /// Ends the payment at once: no flow of it takes another step. Then the sheet is taken down, and then the
     /// merchant hears the result, else the error, else `cancelled`. Further calls do nothing.
     virtual void closeSdk() = 0;
+    /// Closes as `closeSdk` does, but takes the sheet down and calls the merchant before it returns: for an
+    /// application that ends, after which no turn of its event loop may come.
+    virtual void closeAtOnce() = 0;
     void closeWithError(const SDKError& error);
 
     /// For a screen that answers its caller and ends the payment: the caller first gets its turn to say why.

@@ -156,6 +156,16 @@ void RootVC::takeDown(std::function<void()> completion)
         presentation->dismiss([this] { finishTakingDown(); });
 }
 
+void RootVC::takeDownAtOnce()
+{
+    // A take-down that has finished left nothing on the screen to take.
+    if (view()->isHidden())
+        return;
+    // Whatever slides meanwhile finds the take-down finished when it ends.
+    m_takeDownCompletion = [] {};
+    finishTakingDown();
+}
+
 void RootVC::finishTakingDown()
 {
     if (!m_takeDownCompletion)

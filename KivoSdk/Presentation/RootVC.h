@@ -39,6 +39,7 @@ public:
     ContentNC* topSheet() const;
 
     void takeDown(std::function<void()> completion) override;
+    void takeDownAtOnce() override;
 
 protected:
     void viewDidLoad() override;

@@ -61,7 +61,9 @@ struct KivoOptions {
 /// first.
 ///
 /// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
-/// Without a `view` the sheet gets a window of its own over your application's.
+/// Without a `view` the sheet gets a window of its own over your application's. The end of the application,
+/// with or without a turn of its event loop, ends the payment too, and the completion runs before the
+/// application is gone; a pay call while the application is being destroyed answers `error` at once.
 class KIVOSDK_EXPORT Kivo final {
 public:
     using SetupCompletion = std::function<void(const std::optional<KVError>& error)>;

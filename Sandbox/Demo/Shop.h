@@ -49,6 +49,9 @@ public:
 
     /// A new one, if the last was destroyed.
     ShopWindow* window();
+    /// Lets go of the window without deleting it, as a host does that leaves its window to the end of the
+    /// process. The next call of `window` makes a new one.
+    void abandonWindow() { m_window = nullptr; }
     const Order& order() const { return m_order; }
 
     // For calling the SDK directly

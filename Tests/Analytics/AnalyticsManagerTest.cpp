@@ -19,6 +19,7 @@ namespace {
 struct OpenPayment final : SDKManager {
     void open(PaymentOrder order, Completion) override { info = order.authInfo; }
     void closeSdk() override { info.reset(); }
+    void closeAtOnce() override { closeSdk(); }
     std::optional<AuthInfo> authInfo() const override { return info; }
 
     void setSurface(std::shared_ptr<PaymentSurface>) override {}

@@ -21,6 +21,7 @@ public:
 
     std::optional<AuthInfo> authInfo() const override { return m_order; }
     void closeSdk() override { m_order.reset(); }
+    void closeAtOnce() override { closeSdk(); }
 
     void open(PaymentOrder, Completion) override {}
     void setSurface(std::shared_ptr<PaymentSurface>) override {}

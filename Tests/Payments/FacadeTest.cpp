@@ -10,11 +10,14 @@
 #include "Tests/Support/Screens.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QTimer>
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -615,6 +618,202 @@ TEST_F(Facade, ProvidersRegisteredOnAnotherThreadHearThePaymentAsIfRegisteredInT
     EXPECT_THAT(first->calls, Contains(StartsWith("MAPayDefault ")));
     EXPECT_THAT(second->calls, IsEmpty());
     EXPECT_THAT(third->calls, IsEmpty());
+}
+
+TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAndRefusesAtOnce)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    const auto payInSheetOver = [this](QWidget* view) {
+        shop.show(order);
+        Kivo::pay(view, KivoMethod::default_(), shop.paymentRequest(order),
+                  [record = shop.payCompletion()](auto&&... outcome) {
+                      EXPECT_TRUE(qApp && !QCoreApplication::closingDown());
+                      EXPECT_EQ(gettid(), getpid());
+                      record(outcome...);
+                  });
+    };
+    const auto payAndHearWhileTheApplicationIsThere = [&] { payInSheetOver(shop.window()); };
+    const auto signInAndPay = [this](const auto& pay) {
+        // Else a sign-in saved by the last payment would pass by the bank's app.
+        Kivo::logout();
+        pay();
+        bankApp.approve();
+        customer.waitFor("Норв Классика");
+    };
+    const auto chargeLeaves = [&] {
+        signInAndPay(payAndHearWhileTheApplicationIsThere);
+        customer.click("Оплатить");
+    };
+    const struct {
+        std::string where;
+        std::function<void()> reach;
+        KivoState closedAs;
+    } stops[] = {
+        {"at the offer of the bank's app",
+         [&] {
+             bank.inject(Endpoint::sessionId, Fault::badGateway());
+             payAndHearWhileTheApplicationIsThere();
+             customer.find("Перейти в приложение");
+         },
+         // What failed on the way there is what a close there reports.
+         KivoState::error},
+        {"at the same offer, in a window of the sheet's own",
+         [&] {
+             bank.inject(Endpoint::sessionId, Fault::badGateway());
+             payInSheetOver(nullptr);
+             customer.find("Перейти в приложение");
+         },
+         KivoState::error},
+        {"at the cards", [&] { signInAndPay(payAndHearWhileTheApplicationIsThere); }, KivoState::cancelled},
+        {"at a one-time code",
+         [&] {
+             bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.needsCode = true; });
+             chargeLeaves();
+             customer.find("Код-подтверждение");
+         },
+         KivoState::cancelled},
+        {"with a charge that has left",
+         [&] {
+             bank.inject(Endpoint::payOnline, Fault::hang());
+             chargeLeaves();
+             waitForHeldRequest();
+         },
+         KivoState::waiting},
+    };
+    enum class Ending { leavesItsLoop, isDestroyedBetweenTurns };
+    enum class Window { deletedFirst, leftToTheProcess };
+
+    for (const auto& stop : stops) {
+        for (const auto ending : {Ending::leavesItsLoop, Ending::isDestroyedBetweenTurns}) {
+            for (const auto window : {Window::deletedFirst, Window::leftToTheProcess}) {
+                SCOPED_TRACE(stop.where + (ending == Ending::leavesItsLoop ? ", leaving the loop" : "")
+                             + (window == Window::deletedFirst ? ", the window deleted first" : ""));
+                order = bank.registerOrder();
+                stop.reach();
+                const auto answered = shop.replies().size();
+                if (ending == Ending::leavesItsLoop)
+                    HostApp::leaveEventLoop();
+                if (window == Window::deletedFirst)
+                    delete shop.window();
+                else
+                    shop.abandonWindow();
+                HostApp::makeApplicationAnew();
+
+                ASSERT_EQ(shop.replies().size(), answered + 1);
+                EXPECT_EQ(shop.replies().back().state, stop.closedAs);
+                bank.clearFaults();
+                bank.release();
+                bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.needsCode = false; });
+
+                EXPECT_EQ(refusalOf(methodEntry, {.apiKey = ""}), "ApiKey is empty");
+                order = bank.registerOrder();
+                signInAndPay([this] { shop.pay(order); });
+                customer.click("Оплатить");
+                customer.click("Закрыть");
+                EXPECT_EQ(shop.outcomes().back(), KivoState::success);
+                EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+                EXPECT_EQ(shop.replies().size(), answered + 3) << "The ended payment was answered again";
+            }
+        }
+    }
+}
+
+TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnce)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    bank.inject(Endpoint::sessionId, Fault::badGateway());
+    shop.show(order);
+    Answer again;
+    Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
+        // Nothing would be left to close it.
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
+        EXPECT_NE(again.text(), "") << "not answered before the call returned";
+    });
+    customer.find("Перейти в приложение");
+    shop.abandonWindow();
+    HostApp::makeApplicationAnew();
+
+    EXPECT_EQ(again.text(), "error: Kivo::pay was called while the application ended, and did nothing. Pay "
+                            "in an application that runs.");
+    EXPECT_FALSE(KWPayService::instance()->isInProgress());
+}
+
+TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
+{
+    /// Tells its thread when its registration has run, by being asked for its name, which takes the GUI
+    /// thread longer than its thread needs to hand the next registration over.
+    class Relay final : public RecordingProvider {
+    public:
+        Relay()
+            : RecordingProvider("relay")
+        {
+        }
+        QString toggleName() const override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++runs;
+            return RecordingProvider::toggleName();
+        }
+        mutable std::atomic<int> runs = 0;
+    };
+    // Each thread hands its next call over as soon as its last has run, so that one is always waiting while
+    // the GUI thread runs another.
+    struct Caller {
+        std::shared_ptr<Relay> relay = std::make_shared<Relay>();
+        int calls = 0;
+        std::vector<std::string> logged;
+    };
+    std::array<Caller, 4> callers;
+    constexpr auto flood = std::chrono::seconds(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTurn = 0;
+    qint64 longestGap = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTurn);
+        lastTurn = clock.elapsed();
+    });
+    turns.start();
+
+    const Warnings warnings;
+    std::vector<std::thread> threads;
+    std::atomic<int> finished = 0;
+    for (auto& caller : callers) {
+        threads.emplace_back([&] {
+            const auto until = std::chrono::steady_clock::now() + flood;
+            while (std::chrono::steady_clock::now() < until) {
+                const int runs = caller.relay->runs;
+                Kivo::registerAnalyticsProvider(caller.relay);
+                ++caller.calls;
+                while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+            }
+            for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
+                caller.logged.push_back(line.toStdString());
+            ++finished;
+        });
+    }
+    EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
+    for (auto& thread : threads)
+        thread.join();
+    drainEvents();
+
+    EXPECT_LT(longestGap, 50) << "milliseconds without a turn of the event loop";
+    for (const auto& caller : callers) {
+        EXPECT_GT(caller.calls, 20);
+        EXPECT_EQ(caller.relay->runs, caller.calls);
+        EXPECT_EQ(caller.logged.size(), std::size_t(caller.calls));
+        EXPECT_THAT(caller.logged, testing::Each(StartsWith("Kivo::registerAnalyticsProvider was called on a "
+                                                            "thread other than the GUI thread, and was "
+                                                            "handed over to it.")));
+    }
 }
 
 TEST_F(Facade, AnyThreadLearnsWhetherTheSdkIsSetUp)

@@ -2,16 +2,35 @@
 
 #include "Platform/Bundle/Bundle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace kivo::test {
+
+namespace {
+
+struct Application {
+    int* argc = nullptr;
+    char** argv = nullptr;
+    std::unique_ptr<QApplication> application;
+};
+
+Application& application()
+{
+    static Application application;
+    return application;
+}
+
+} // namespace
 
 void HostApp::install()
 {
@@ -78,6 +97,31 @@ bool HostApp::runsInApplicationsAnew()
         return true;
     expectToPassInLaunch(QString::fromLatin1(applicationsAnewVariable), 2);
     return false;
+}
+
+void HostApp::makeApplication(int& argc, char** argv)
+{
+    auto& made = application();
+    made.argc = &argc;
+    made.argv = argv;
+    made.application = std::make_unique<QApplication>(argc, argv);
+}
+
+void HostApp::destroyApplication()
+{
+    application().application.reset();
+}
+
+void HostApp::leaveEventLoop()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+void HostApp::makeApplicationAnew()
+{
+    destroyApplication();
+    makeApplication(*application().argc, application().argv);
 }
 
 void HostApp::expectToPassInLaunch(const QString& variable, qsizetype times)

@@ -39,6 +39,16 @@ struct HostApp {
     /// this is false.
     [[nodiscard]] static bool runsInApplicationsAnew();
 
+    /// The application in which the tests run, which the host's `main` makes.
+    static void makeApplication(int& argc, char** argv);
+    static void destroyApplication();
+    /// Leaves the event loop, as a host that quits does: it runs the loop until its quit has closed the
+    /// windows and the loop has ended.
+    static void leaveEventLoop();
+    /// Destroys the application in which the test runs, at once, and makes the next one, in which the test
+    /// goes on as a host that makes its application anew.
+    static void makeApplicationAnew();
+
 private:
     /// Expects the test, run once more in a launch that has `variable` set, to pass there `times` times.
     static void expectToPassInLaunch(const QString& variable, qsizetype times);

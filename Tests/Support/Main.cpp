@@ -4,7 +4,6 @@
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/HostApp.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -82,17 +81,18 @@ int main(int argc, char** argv)
     const int applications = qEnvironmentVariableIsSet(kivo::test::HostApp::applicationsAnewVariable) ? 2 : 1;
     int status = 0;
     for (int made = 1; made <= applications; ++made) {
-        const QApplication application(argc, argv);
+        kivo::test::HostApp::makeApplication(argc, argv);
         kivo::test::HostApp::install();
         status |= RUN_ALL_TESTS();
-        if (made < applications)
-            continue;
-
-        // Flows that a test left waiting unwind now, so that they do not count as leaks. That includes work
-        // that outlives its payment on purpose, such as a last report to a gateway that a test left hanging.
-        kivo::Scope::begin()->leave();
-        kivo::Scope::unbounded()->end();
-        kivo::test::drainEvents();
+        if (made == applications) {
+            // Flows that a test left waiting unwind now, so that they do not count as leaks. That includes
+            // work that outlives its payment on purpose, such as a last report to a gateway that a test left
+            // hanging.
+            kivo::Scope::begin()->leave();
+            kivo::Scope::unbounded()->end();
+            kivo::test::drainEvents();
+        }
+        kivo::test::HostApp::destroyApplication();
     }
     return status;
 }
