@@ -317,6 +317,16 @@ void KWPayService::sendStatusReport(const PaymentOutcome& outcome)
 
 void KWPayService::closeAtOnce()
 {
+    // A call that still waits for the installation's identifier has opened nothing, and ends as a close
+    // ends a payment; a refused one owes nothing more. The read's answer would come through the application
+    // that ends, so the next application reads anew.
+    if (std::exchange(m_isAwaitingIdentifier, false))
+        m_locator.resolve<LocalSessionIdentifierService>()->abandonReading();
+    for (auto& waiting : std::exchange(m_waitingCalls, {})) {
+        if (waiting.finish)
+            waiting.finish(
+                {.state = KivoState::cancelled, .description = L10n::Error::close(), .localSessionId = {}});
+    }
     if (m_inProgress)
         m_locator.resolve<SDKManager>()->closeAtOnce();
 }

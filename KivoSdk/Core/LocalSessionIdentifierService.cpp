@@ -42,6 +42,12 @@ void DefaultLocalSessionIdentifierService::readUserIdAhead()
         startReading(Reading::ahead);
 }
 
+void DefaultLocalSessionIdentifierService::abandonReading()
+{
+    m_isReading = false;
+    m_waiting.clear();
+}
+
 void DefaultLocalSessionIdentifierService::startReading(Reading reading)
 {
     m_isReading = true;

@@ -30,6 +30,9 @@ public:
     virtual Task<> loadUserId() { co_return; }
     /// Starts that read at once, so that the first payment finds the identifier known.
     virtual void readUserIdAhead() {}
+    /// Gives up the read under way, whose answer the application that ends would have brought: the next
+    /// `loadUserId` reads anew.
+    virtual void abandonReading() {}
 };
 
 class DefaultLocalSessionIdentifierService final
@@ -44,6 +47,7 @@ public:
     bool isUserIdKnown() const override { return m_userId.has_value(); }
     Task<> loadUserId() override;
     void readUserIdAhead() override;
+    void abandonReading() override;
 
 private:
     /// A read that comes long before the first payment may find the keyring locked or slow, and is not the

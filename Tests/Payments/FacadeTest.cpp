@@ -651,6 +651,13 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
         std::function<void()> reach;
         KivoState closedAs;
     } stops[] = {
+        {"before it begins, while the keyring has not told the installation's identifier",
+         [&] {
+             keyring.freeze();
+             shop.setUpSdk();
+             payAndHearWhileTheApplicationIsThere();
+         },
+         KivoState::cancelled},
         {"at the offer of the bank's app",
          [&] {
              bank.inject(Endpoint::sessionId, Fault::badGateway());
@@ -703,6 +710,7 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
 
                 ASSERT_EQ(shop.replies().size(), answered + 1);
                 EXPECT_EQ(shop.replies().back().state, stop.closedAs);
+                keyring.thaw();
                 bank.clearFaults();
                 bank.release();
                 bank.configure([](sandbox::BankSetup& setup) { setup.behaviour.needsCode = false; });
