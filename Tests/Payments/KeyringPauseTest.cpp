@@ -326,6 +326,12 @@ TEST_F(PausedKeyring, ALogoutThatTheDiskRefusesHoldsThroughTheKeyringOrSaysThatI
 
 TEST_F(PausedKeyring, ALogoutWithTheClockAnHourBehindTheSaveHolds)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP()
+        << "faketime cannot start a program whose sanitizer reads the clock before faketime is ready.";
+#endif
+#endif
     const QStringList anHourBehind{u"env"_s, u"FAKETIME_DONT_FAKE_MONOTONIC=1"_s, u"faketime"_s, u"-f"_s,
                                    u"-1h"_s};
     for (const bool isKeyringLocked : {false, true}) {
