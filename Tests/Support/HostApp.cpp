@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -118,10 +119,22 @@ void HostApp::leaveEventLoop()
     QApplication::exec();
 }
 
+namespace {
+
+constinit std::atomic<bool> destroyedUnderWay = false;
+
+} // namespace
+
 void HostApp::makeApplicationAnew()
 {
+    destroyedUnderWay = true;
     destroyApplication();
     makeApplication(*application().argc, application().argv);
+}
+
+bool HostApp::hasDestroyedApplicationUnderWay()
+{
+    return destroyedUnderWay;
 }
 
 void HostApp::expectToPassInLaunch(const QString& variable, qsizetype times)

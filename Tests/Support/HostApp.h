@@ -48,6 +48,9 @@ struct HostApp {
     /// Destroys the application in which the test runs, at once, and makes the next one, in which the test
     /// goes on as a host that makes its application anew.
     static void makeApplicationAnew();
+    /// Whether a test has destroyed an application under way. The flows that waited for its events are never
+    /// resumed, so what they hold is never freed.
+    static bool hasDestroyedApplicationUnderWay();
 
 private:
     /// Expects the test, run once more in a launch that has `variable` set, to pass there `times` times.

@@ -1,4 +1,5 @@
 #include "Platform/WebView/WebEngineLoader.h"
+#include "Tests/Support/HostApp.h"
 
 /// The web engine deletes some of its objects as a smaller type.
 extern "C" Q_DECL_EXPORT const char* __asan_default_options()
@@ -6,8 +7,9 @@ extern "C" Q_DECL_EXPORT const char* __asan_default_options()
     return "new_delete_type_mismatch=0";
 }
 
-/// It never frees its own state either, so leaks are looked for only in the tests that showed no page.
+/// It never frees its own state either, and neither do the flows of an application that a test destroyed
+/// under way: so leaks are looked for only in the tests that did neither.
 extern "C" Q_DECL_EXPORT int __lsan_is_turned_off()
 {
-    return kivo::loadedWebEngine() != nullptr;
+    return kivo::loadedWebEngine() != nullptr || kivo::test::HostApp::hasDestroyedApplicationUnderWay();
 }
