@@ -201,6 +201,10 @@ void SecretItems::create(const QString& label, const QByteArray& secret, const A
     auto attributes = search.attributes;
     attributes.insert(extra.begin(), extra.end());
 
+    // The session is opened first, since its failure throws, and nothing may throw while the builder holds
+    // what it has been given.
+    sessionPath(search.service);
+    auto* encoded = secret_service_encode_dbus_secret(search.service, secretValue(secret).get());
     // Made in the keyring directly, for an object of libsecret's for the keyring and for the new item would
     // each ask for all their properties first.
     GVariantBuilder properties;
@@ -209,8 +213,6 @@ void SecretItems::create(const QString& label, const QByteArray& secret, const A
                           g_variant_new_string(label.toUtf8().constData()));
     g_variant_builder_add(&properties, "{sv}", "org.freedesktop.Secret.Item.Attributes",
                           attributesVariant(attributes));
-    sessionPath(search.service);
-    auto* encoded = secret_service_encode_dbus_secret(search.service, secretValue(secret).get());
     const auto reply = ask(
         search.service, search.keyringPath->c_str(), "org.freedesktop.Secret.Collection", "CreateItem",
         g_variant_new("(a{sv}@(oayays)b)", &properties, encoded, /*replace=*/TRUE), G_VARIANT_TYPE("(oo)"));
