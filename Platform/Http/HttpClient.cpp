@@ -2,6 +2,8 @@
 
 #include "Platform/Async/Wait.h"
 #include "Platform/Http/HttpExchange.h"
+#include "Platform/Http/LastWords.h"
+#include "Platform/Support/ApplicationEnd.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -102,6 +104,13 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
     validate(request);
 
     const auto tls = tlsConfiguration(request.url);
+    if (!request.isAwaited && takesNoFurtherTurn()) {
+        // No turn of the GUI thread is to come in which Qt would send it, or in which an answer could
+        // reach anybody.
+        if (!scope->hasEnded())
+            sendAsLastWords(std::move(request), tls);
+        throw Cancelled();
+    }
     auto& manager = request.isAwaited ? this->manager() : unawaitedManager();
     HttpExchange exchange(std::move(request), wait.answer(), m_trustObserver);
     exchange.start(manager, tls, std::move(scope));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Http/HttpMessage.h"
+
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+namespace kivo {
+
+/// What Qt is told of a request so that it sends it at most once, follows no redirect, keeps no cookie and
+/// trusts as `tls` says. Its body must be a `SingleUseBody`.
+QNetworkRequest networkRequest(const HttpRequest& request, const QSslConfiguration& tls);
+
+} // namespace kivo
