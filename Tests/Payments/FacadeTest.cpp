@@ -781,6 +781,26 @@ TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopT
     }
 }
 
+TEST_F(Facade, TheStartEventOfARefusalThatTheApplicationsEndLeavesUnsentIsLogged)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    keyring.freeze();
+    shop.setUpSdk();
+    EXPECT_EQ(refusalOf(methodEntry, {.invoice = QString(33, '1')}), wrongLength);
+    const Warnings warnings;
+    shop.abandonWindow();
+    HostApp::makeApplicationAnew();
+    keyring.thaw();
+
+    EXPECT_THAT(warnings.takeFrom(std::this_thread::get_id()),
+                Contains(QString::fromStdString(
+                    "The start event " + methodEntry.startEvent
+                    + " of a refused pay call is not sent: the application ended before the installation's "
+                      "identifier was known.")));
+}
+
 TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
 {
     /// Tells its thread when its registration has run, by being asked for its name, which takes the GUI
