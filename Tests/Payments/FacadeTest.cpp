@@ -728,26 +728,77 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
     }
 }
 
-TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnce)
+TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopTurnsAgain)
 {
     if (!HostApp::runsAlone())
         return;
 
-    bank.inject(Endpoint::sessionId, Fault::badGateway());
-    shop.show(order);
-    Answer again;
-    Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
-        // Nothing would be left to close it.
-        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
-        EXPECT_NE(again.text(), "") << "not answered before the call returned";
-    });
-    customer.find("Перейти в приложение");
+    const auto payAgainFromTheAnswer = [this](const std::function<void()>& end, const QString& refusal) {
+        bank.inject(Endpoint::sessionId, Fault::badGateway());
+        order = bank.registerOrder();
+        shop.show(order);
+        Answer again;
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
+            // Nothing would be left to close it, and no turn might come to answer it.
+            Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
+            EXPECT_EQ(again.text(), refusal) << "not refused before the call returned";
+        });
+        customer.find("Перейти в приложение");
+        end();
+
+        EXPECT_EQ(again.text(), refusal);
+        EXPECT_FALSE(KWPayService::instance()->isInProgress());
+        bank.clearFaults();
+    };
+
+    {
+        SCOPED_TRACE("leaving its loop");
+        payAgainFromTheAnswer(&HostApp::leaveEventLoop,
+                              "error: Kivo::pay was called after the application's event loop had returned, "
+                              "and did nothing. Pay while an event loop runs.");
+        // A loop that turns again takes payments again.
+        QString refusal;
+        QTimer::singleShot(0, qApp, [&] {
+            refusal = refusalOf(methodEntry, {.apiKey = ""});
+            QCoreApplication::quit();
+        });
+        QApplication::exec();
+        EXPECT_EQ(refusal, "ApiKey is empty");
+        // That loop has returned too, and events that the host processes without one bring its turns back.
+        drainEvents();
+        // The quit closed it.
+        shop.window()->show();
+    }
+    {
+        SCOPED_TRACE("destroyed between turns");
+        payAgainFromTheAnswer(
+            [this] {
+                shop.abandonWindow();
+                HostApp::makeApplicationAnew();
+            },
+            "error: Kivo::pay was called while the application ended, and did nothing. Pay in an application "
+            "that runs.");
+    }
+}
+
+TEST_F(Facade, TheStartEventOfARefusalThatTheApplicationsEndLeavesUnsentIsLogged)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    keyring.freeze();
+    shop.setUpSdk();
+    EXPECT_EQ(refusalOf(methodEntry, {.invoice = QString(33, '1')}), wrongLength);
+    const Warnings warnings;
     shop.abandonWindow();
     HostApp::makeApplicationAnew();
+    keyring.thaw();
 
-    EXPECT_EQ(again.text(), "error: Kivo::pay was called while the application ended, and did nothing. Pay "
-                            "in an application that runs.");
-    EXPECT_FALSE(KWPayService::instance()->isInProgress());
+    EXPECT_THAT(warnings.takeFrom(std::this_thread::get_id()),
+                Contains(QString::fromStdString(
+                    "The start event " + methodEntry.startEvent
+                    + " of a refused pay call is not sent: the application ended before the installation's "
+                      "identifier was known.")));
 }
 
 TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
