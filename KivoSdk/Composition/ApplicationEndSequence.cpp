@@ -2,6 +2,7 @@
 
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 #include "KivoSdk/Composition/KWPayService.h"
+#include "Platform/Http/LastWords.h"
 #include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
@@ -44,6 +45,8 @@ void quitApplication()
         return;
     setApplicationPhase(ApplicationPhase::quits);
     closeOpenPayment();
+    // What the close told the bank has no turn left in which to leave.
+    deliverLastWords();
     resumeAtNextTurn();
 }
 
@@ -53,6 +56,7 @@ void endApplication()
         return;
     setApplicationPhase(ApplicationPhase::ends);
     closeOpenPayment();
+    deliverLastWords();
     // What other threads handed over and has not run came after the application's last turn.
     forgetGuiThread();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Async/Wait.h"
 #include "Platform/Http/HttpExchange.h"
+#include "Platform/Http/Courier.h"
 #include "Platform/Http/LastWords.h"
 #include "Platform/Support/ApplicationEnd.h"
 
@@ -74,7 +75,11 @@ Shared& shared()
     static Shared* instance = nullptr;
     if (!instance) {
         instance = new Shared;
-        qAddPostRoutine([] { delete std::exchange(instance, nullptr); });
+        qAddPostRoutine([] {
+            // Requests that nobody waits for may still wait for a turn to leave.
+            deliverLastWords();
+            delete std::exchange(instance, nullptr);
+        });
     }
     return *instance;
 }
@@ -108,7 +113,7 @@ Task<HttpResponse> HttpClient::send(HttpRequest request, std::shared_ptr<Scope> 
         // No turn of the GUI thread is to come in which Qt would send it, or in which an answer could
         // reach anybody.
         if (!scope->hasEnded())
-            sendAsLastWords(std::move(request), tls);
+            courier::send(std::move(request), tls);
         throw Cancelled();
     }
     auto& manager = request.isAwaited ? this->manager() : unawaitedManager();

@@ -43,8 +43,8 @@ public:
 
     /// Returns the answer, whatever its status, or throws `TransportError`.
     /// Nothing leaves in an ended scope, and a request under way is aborted when its scope ends.
-    /// A request that nobody waits for, made when the GUI thread takes no further turn, leaves as one of
-    /// the application's last words (see `deliverLastWords`), and this throws `Cancelled`.
+    /// A request that nobody waits for, made when the GUI thread takes no further turn, leaves on a thread of
+    /// its own as one of the application's last words (see `deliverLastWords`), and this throws `Cancelled`.
     Task<HttpResponse> send(HttpRequest request, std::shared_ptr<Scope> scope = Scope::current());
 
     /// Opens a connection to the host of `url` as a request to it would, and keeps it for the request that is

@@ -1,6 +1,7 @@
 #include "Platform/Http/HttpExchange.h"
 
 #include "Platform/Connectivity/Connectivity.h"
+#include "Platform/Http/Courier.h"
 #include "Platform/Http/NetworkRequest.h"
 #include "Platform/Http/SingleUseBody.h"
 
@@ -18,6 +19,13 @@ namespace {
 using Code = TransportError::Code;
 
 constexpr qint64 readBufferSize = 256 * 1024;
+
+/// The exchanges under way of requests that nobody waits for. GUI thread only.
+std::vector<HttpExchange*>& unawaitedExchanges()
+{
+    static std::vector<HttpExchange*> exchanges;
+    return exchanges;
+}
 
 Code certificateFailure(QSslError::SslError error)
 {
@@ -82,6 +90,7 @@ HttpExchange::~HttpExchange()
 void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration& tls,
                          std::shared_ptr<Scope> scope)
 {
+    m_tls = tls;
     // A request without a body gets an empty one, since that is all that keeps Qt from repeating it.
     m_body = new SingleUseBody(m_request.body.value_or(QByteArray()), std::move(scope));
     m_reply = manager.sendCustomRequest(networkRequest(m_request, tls), rawValue(m_request.method).toLatin1(),
@@ -102,6 +111,8 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
     });
 
     m_deadline.start(m_request.timeout, [this] { fail({Code::timedOut, u"The request timed out."_s}); });
+    if (!m_request.isAwaited)
+        unawaitedExchanges().push_back(this);
 
     // Qt hands the request to its own thread only in the next turn of this thread's event loop, which may
     // be milliseconds away when the caller has more to do: the road to the cards is 10 ms longer that way.
@@ -189,6 +200,7 @@ bool HttpExchange::mayHaveReachedServer(Code failure) const
 
 void HttpExchange::close()
 {
+    std::erase(unawaitedExchanges(), this);
     m_deadline.stop();
     if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
         reply->disconnect(this);
@@ -196,6 +208,23 @@ void HttpExchange::close()
         reply->abort();
         reply->deleteLater();
     }
+}
+
+void HttpExchange::handUnsentToCourier()
+{
+    // Each one that is handed over leaves the list.
+    for (auto* exchange : std::vector(unawaitedExchanges()))
+        exchange->handToCourierIfUnsent();
+}
+
+void HttpExchange::handToCourierIfUnsent()
+{
+    // Of a request without a body nothing tells whether Qt's own thread has sent it.
+    if (!m_answer.isAwaited() || !m_request.body || m_request.body->isEmpty() || !m_body->isHeldBack())
+        return;
+    close();
+    courier::send(m_request, m_tls);
+    m_answer = {};
 }
 
 } // namespace kivo

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 
 namespace kivo {
 
@@ -22,6 +23,11 @@ public:
 
     void start(QNetworkAccessManager& manager, const QSslConfiguration& tls, std::shared_ptr<Scope> scope);
 
+    /// Withdraws each request that nobody waits for and that cannot have reached its server yet, and gives
+    /// it to the courier: Qt takes a body only in a turn of the GUI thread, and none may come. Their flows
+    /// are cancelled.
+    static void handUnsentToCourier();
+
 private:
     void reportTrust(bool isTrusted) const;
     void refuseCertificate(const QList<QSslError>& errors);
@@ -31,9 +37,11 @@ private:
     void fail(TransportError error);
     bool mayHaveReachedServer(TransportError::Code failure) const;
     void close();
+    void handToCourierIfUnsent();
 
     HttpRequest m_request;
     Answer<HttpResponse> m_answer;
+    QSslConfiguration m_tls;
     ServerTrustObserver m_trustObserver;
     QPointer<QNetworkReply> m_reply;
     /// A child of the reply.

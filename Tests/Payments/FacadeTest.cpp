@@ -26,7 +26,9 @@
 using namespace Qt::StringLiterals;
 using testing::AllOf;
 using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 
 namespace kivo::test {
@@ -725,6 +727,53 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
                 EXPECT_EQ(shop.replies().size(), answered + 3) << "The ended payment was answered again";
             }
         }
+    }
+}
+
+TEST_F(Facade, APaymentInPartsThatItsApplicationEndsTellsTheBankBeforeTheEndGoesOn)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    const struct {
+        std::string how;
+        std::function<void()> end;
+    } endings[] = {
+        {"after its loop returned", &HostApp::leaveEventLoop},
+        {"destroyed between turns",
+         [this] {
+             shop.abandonWindow();
+             HostApp::makeApplicationAnew();
+         }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        order = bank.registerOrder();
+        const auto links = bankApp.openedLinks().size();
+        const auto answered = shop.replies().size();
+        shop.show(order);
+        Kivo::payWithPartPay(shop.window(), shop.bankInvoiceRequest(order), shop.paymentCompletion());
+        customer.waitUntil("the bank's app", [&] { return bankApp.openedLinks().size() > links; });
+
+        end();
+
+        // No turn of an event loop has come since.
+        const auto payment = bank.requests(Endpoint::sessionId).back().header("localSessionId");
+        std::vector<sandbox::ReceivedRequest> reports;
+        for (const auto& report : bank.requests(Endpoint::statusReport)) {
+            if (report.header("localSessionId") == payment)
+                reports.push_back(report);
+        }
+        EXPECT_THAT(reports,
+                    ElementsAre(AllOf(Field(&sandbox::ReceivedRequest::body, HasSubstr(R"("status": 1)")),
+                                      Field(&sandbox::ReceivedRequest::answer,
+                                            Optional(Field(&sandbox::Answer::status, 200))))));
+        ASSERT_EQ(shop.replies().size(), answered + 1);
+        EXPECT_EQ(shop.replies().back().state, KivoState::cancelled);
+
+        // Turns come back, and the quit closed the window.
+        drainEvents();
+        shop.window()->show();
     }
 }
 

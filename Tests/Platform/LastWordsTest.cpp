@@ -134,14 +134,27 @@ TEST_F(LastWords, AHeldOneIsAbortedAtTheBoundAndLogged)
     EXPECT_THAT(Warnings::take(), IsEmpty());
 }
 
-TEST_F(LastWords, WaitForNobodyWhileTheApplicationRuns)
+TEST_F(LastWords, WhatWasHandedToQtEarlierLeavesOnceWhetherOrNotItHadLeft)
 {
     setApplicationPhase(ApplicationPhase::runs);
+    bank.inject(Endpoint::statusReport, Fault::hang());
     bank.inject(Endpoint::statusReport, Fault::answer(200, "{}"));
-    auto sending = client.send(report(), Scope::unbounded());
+    auto held = client.send(report(), Scope::unbounded());
+    ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == 1; }));
+    // Qt takes its body only in a turn, and the end comes first.
+    auto unsent = client.send(report(), Scope::unbounded());
+
+    const auto start = std::chrono::steady_clock::now();
     deliverLastWords();
-    EXPECT_NO_THROW(await(std::move(sending)));
-    EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(1));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "The held one was taken over";
+    EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(2));
+    EXPECT_EQ(bank.heldRequests(), 1);
+    EXPECT_THAT(Warnings::take(), IsEmpty());
+    EXPECT_THROW(await(std::move(unsent)), Cancelled);
+    bank.release();
+    EXPECT_NO_THROW(await(std::move(held)));
+    EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(2));
 }
 
 } // namespace
