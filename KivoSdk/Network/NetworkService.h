@@ -50,8 +50,9 @@ public:
     virtual Task<> sendPayment(TargetType target, RequestOptions options = {}) = 0;
 
     /// For a last word to the gateway. The request is built before this returns, headers included, and leaves
-    /// even if the payment has ended or ends now. Nobody learns how it went, and however long the gateway
-    /// holds it, it takes no connection from the requests that somebody waits for.
+    /// even if the payment has ended or ends now, or the application ends now (see `deliverLastWords`).
+    /// Nobody learns how it went, and however long the gateway holds it, it takes no connection from the
+    /// requests that somebody waits for.
     virtual void sendFarewell(TargetType target) = 0;
 
     /// Opens a connection to the host as it is named now, so that a request to it that follows soon finds one

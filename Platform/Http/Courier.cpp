@@ -1,8 +1,7 @@
 #include "Platform/Http/Courier.h"
 
-#include "Platform/Http/LastWords.h"
-
 #include "Platform/Http/LastWordDelivery.h"
+#include "Platform/Http/LastWords.h"
 #include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 

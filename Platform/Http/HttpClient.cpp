@@ -1,8 +1,8 @@
 #include "Platform/Http/HttpClient.h"
 
 #include "Platform/Async/Wait.h"
-#include "Platform/Http/HttpExchange.h"
 #include "Platform/Http/Courier.h"
+#include "Platform/Http/HttpExchange.h"
 #include "Platform/Http/LastWords.h"
 #include "Platform/Support/ApplicationEnd.h"
 

@@ -23,7 +23,8 @@ constexpr qint64 readBufferSize = 256 * 1024;
 /// The exchanges under way of requests that nobody waits for. GUI thread only.
 std::vector<HttpExchange*>& unawaitedExchanges()
 {
-    static std::vector<HttpExchange*> exchanges;
+    // Never destroyed: a flow that holds an exchange may be destroyed in the process's exit.
+    static auto& exchanges = *new std::vector<HttpExchange*>;
     return exchanges;
 }
 
@@ -220,7 +221,8 @@ void HttpExchange::handUnsentToCourier()
 void HttpExchange::handToCourierIfUnsent()
 {
     // Of a request without a body nothing tells whether Qt's own thread has sent it.
-    if (!m_answer.isAwaited() || !m_request.body || m_request.body->isEmpty() || !m_body->isHeldBack())
+    if (!m_reply || !m_answer.isAwaited() || !m_request.body || m_request.body->isEmpty()
+        || !m_body->isHeldBack())
         return;
     close();
     courier::send(m_request, m_tls);

@@ -22,21 +22,19 @@ LastWordDelivery::LastWordDelivery(HttpRequest request, const QSslConfiguration&
 {
     // The scope is the delivery's own and never ends: only an abort stops the body.
     m_body = new SingleUseBody(request.body.value_or(QByteArray()), std::make_shared<Scope>());
-    m_reply = manager.sendCustomRequest(networkRequest(request, tls), rawValue(request.method).toLatin1(),
-                                        m_body);
+    m_reply =
+        manager.sendCustomRequest(networkRequest(request, tls), rawValue(request.method).toLatin1(), m_body);
     m_body->setParent(m_reply);
 
-    connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
-        m_certificateError = errors.value(0).errorString();
-    });
+    connect(m_reply, &QNetworkReply::sslErrors, this,
+            [this](const QList<QSslError>& errors) { m_certificateError = errors.value(0).errorString(); });
     // Nobody reads the answer, and Qt would keep it all.
     connect(m_reply, &QNetworkReply::readyRead, this, [this] { m_reply->skip(m_reply->bytesAvailable()); });
     connect(m_reply, &QNetworkReply::finished, this, &LastWordDelivery::finish);
 
     m_timeLimit.setSingleShot(true);
-    connect(&m_timeLimit, &QTimer::timeout, this, [this, limit = request.timeout] {
-        abort(u"its time limit of %1 ms"_s.arg(limit.count()));
-    });
+    connect(&m_timeLimit, &QTimer::timeout, this,
+            [this, limit = request.timeout] { abort(u"its time limit of %1 ms"_s.arg(limit.count())); });
     m_timeLimit.start(request.timeout);
 }
 
@@ -65,8 +63,8 @@ void LastWordDelivery::finish()
     const auto subject = u"The request to %1 that the application sent as it ended"_s.arg(m_path);
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!m_outlasted.isEmpty()) {
-        warnFromAnyThread(u"%1 was held by the server beyond %2, and was aborted. The server may have acted on "
-                          u"it."_s.arg(subject, m_outlasted));
+        warnFromAnyThread(u"%1 was held by the server beyond %2, and was aborted. The server may have "
+                          u"acted on it."_s.arg(subject, m_outlasted));
     } else if (status == 0) {
         warnFromAnyThread(u"%1 got no answer: %2."_s.arg(subject, failure()));
     } else if (status < 200 || status >= 300) {

@@ -1,5 +1,6 @@
-#include "Platform/Http/HttpClient.h"
 #include "Platform/Http/LastWords.h"
+
+#include "Platform/Http/HttpClient.h"
 #include "Platform/Support/ApplicationEnd.h"
 #include "Sandbox/Bank/Bank.h"
 #include "Tests/Support/Awaiting.h"
@@ -74,7 +75,8 @@ protected:
         EXPECT_THROW(sending.operator co_await().await_resume(), Cancelled);
         const auto start = std::chrono::steady_clock::now();
         deliverLastWords(bound);
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                     - start);
     }
 
     sandbox::Bank bank;
@@ -121,10 +123,11 @@ TEST_F(LastWords, AHeldOneIsAbortedAtTheBoundAndLogged)
     EXPECT_EQ(bank.heldRequests(), 1);
     EXPECT_GE(waited, 300ms);
     EXPECT_LT(waited, 1s);
-    EXPECT_THAT(Warnings::take(),
-                ElementsAre("The request to /sdk-gateway/v1/statusReport that the application sent as it ended "
-                            "was held by the server beyond the 300 ms that the application's end waits, and "
-                            "was aborted. The server may have acted on it."));
+    EXPECT_THAT(
+        Warnings::take(),
+        ElementsAre("The request to /sdk-gateway/v1/statusReport that the application sent as it ended "
+                    "was held by the server beyond the 300 ms that the application's end waits, and "
+                    "was aborted. The server may have acted on it."));
 
     // The next end finds nothing left over, and its own words are carried anew.
     bank.release();
