@@ -1,6 +1,6 @@
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 
-#include "KivoSdk/Composition/KWPayService.h"
+#include "KivoSdk/Composition/ApplicationEndSequence.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -79,9 +79,6 @@ HandOvers& handOvers()
     return handOvers;
 }
 
-/// Set from the moment that the application begins to end until the next one is made.
-constinit std::atomic<bool> applicationEnds = false;
-
 /// Runs what other threads had handed over by now. What they hand over meanwhile waits for the next wake-up,
 /// which their event counter brings after a turn of the event loop: threads that hand over faster than the
 /// work runs must not keep the GUI thread from its events.
@@ -108,43 +105,6 @@ void runHandedOver()
     }
 }
 
-/// The application and its windows are still there, but no further turn of the event loop is to come in
-/// which a sheet could slide away: so the merchant hears of the open payment now.
-void closeOpenPayment()
-{
-    try {
-        if (auto* service = KWPayService::instance())
-            service->closeAtOnce();
-    } catch (...) {
-        qCCritical(diagnostics) << "The open payment could not be closed as its application ended.";
-    }
-}
-
-/// What has not run by now came after the application's last turn.
-void endApplication()
-{
-    if (guiThreadId == 0 || applicationEnds.exchange(true))
-        return;
-    // While this is still the GUI thread, since the merchant's completion may call the SDK.
-    closeOpenPayment();
-
-    auto& state = handOvers();
-    std::deque<HandOver> unrun;
-    {
-        const std::scoped_lock lock(state.mutex);
-        guiThreadId = 0;
-        delete std::exchange(state.notifier, nullptr);
-        if (state.wakeUp >= 0)
-            close(std::exchange(state.wakeUp, -1));
-        unrun = std::exchange(state.waiting, {});
-        state.taken = state.handedOver;
-    }
-    for (const auto& handOver : unrun) {
-        warn(u"%1 was handed over to the GUI thread, whose application ended before it could run it, and did "
-             u"nothing."_s.arg(handOver.entry));
-    }
-}
-
 void learnOfApplication(QCoreApplication* application)
 {
     auto& state = handOvers();
@@ -160,14 +120,8 @@ void learnOfApplication(QCoreApplication* application)
     } else {
         qCWarning(diagnostics) << "The SDK cannot take calls from other threads in this application.";
     }
-    // The application's post routines run first in its destruction, while its windows are still on the
-    // screen; a call that comes later in its end, from a widget that goes with it, is caught when it is
-    // destroyed. The end of its event loop comes before either, if it ran one.
-    qAddPostRoutine(&endApplication);
-    QObject::connect(application, &QObject::destroyed, &endApplication);
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &closeOpenPayment);
-    applicationEnds = false;
     guiThreadId = currentThreadId();
+    watchApplicationEnd(application);
 }
 
 /// Whether `work` was handed over.
@@ -232,20 +186,29 @@ std::optional<QString> refusalOfPayment(QStringView entry)
 {
     if (isOffGuiThread())
         return refuse(entry);
-    if (applicationEnds) {
-        auto reason = u"%1 was called while the application ended, and did nothing. Pay in an application "
-                      u"that runs."_s.arg(entry);
-        warn(reason);
+    if (auto reason = refusalAtApplicationEnd(entry))
         return reason;
-    }
-    if (guiThreadId != 0) {
-        // The post routine that was added last runs first: so the payment is closed before whatever the
-        // application's other post routines take down.
-        qRemovePostRoutine(&endApplication);
-        qAddPostRoutine(&endApplication);
-    }
     runHandedOver();
     return std::nullopt;
+}
+
+void forgetGuiThread()
+{
+    auto& state = handOvers();
+    std::deque<HandOver> unrun;
+    {
+        const std::scoped_lock lock(state.mutex);
+        guiThreadId = 0;
+        delete std::exchange(state.notifier, nullptr);
+        if (state.wakeUp >= 0)
+            close(std::exchange(state.wakeUp, -1));
+        unrun = std::exchange(state.waiting, {});
+        state.taken = state.handedOver;
+    }
+    for (const auto& handOver : unrun) {
+        warn(u"%1 was handed over to the GUI thread, whose application ended before it could run it, and did "
+             u"nothing."_s.arg(handOver.entry));
+    }
 }
 
 void runOnGuiThread(QStringView entry, std::function<void()> work, const std::function<void()>& handingOver)

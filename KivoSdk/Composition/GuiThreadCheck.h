@@ -25,11 +25,14 @@ bool isOffGuiThread();
 /// reason for refusing `entry`, which has just been logged.
 std::optional<QString> refusalOffGuiThread(QStringView entry);
 
-/// For an entry that opens a payment, as `refusalOffGuiThread`; on the GUI thread it refuses too while the
-/// application ends. The end of the application's event loop, and the application's destruction whether its
-/// loop ran or not, close the open payment at once, so that the merchant hears of it while the application
-/// and its windows are still there; a payment opened later in the end would be left open.
+/// For an entry that opens a payment, as `refusalOffGuiThread`; on the GUI thread it refuses too from the end
+/// of the application's event loop until the next turn of events, and while the application is destroyed (see
+/// ApplicationEndSequence.h).
 std::optional<QString> refusalOfPayment(QStringView entry);
+
+/// At the end of the application that the SDK knows: no thread is the GUI thread until the next one, and
+/// what other threads handed over and has not run yet is refused, each with a line in the log.
+void forgetGuiThread();
 
 /// For an entry that has no answer. On the GUI thread it runs `work` at once, after whatever other threads
 /// handed over before. On another thread of an application that is alive it runs `handingOver` there and

@@ -21,6 +21,7 @@
 #include "KivoSdk/Services/HelperConfigManager/HelperConfigManager.h"
 #include "KivoSdk/Services/PartPayService/PartPayService.h"
 #include "Platform/Keychain/KeychainSet.h"
+#include "Platform/Support/Diagnostics.h"
 #include "Platform/Time/Clock.h"
 #include "Platform/WebView/WebView.h"
 
@@ -30,6 +31,8 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace kivo {
 
@@ -323,9 +326,15 @@ void KWPayService::closeAtOnce()
     if (std::exchange(m_isAwaitingIdentifier, false))
         m_locator.resolve<LocalSessionIdentifierService>()->abandonReading();
     for (auto& waiting : std::exchange(m_waitingCalls, {})) {
-        if (waiting.finish)
+        if (waiting.finish) {
             waiting.finish(
                 {.state = KivoState::cancelled, .description = L10n::Error::close(), .localSessionId = {}});
+        } else {
+            // Events carry the identifier, and nothing is left to learn it.
+            qCWarning(diagnostics).noquote()
+                << u"The start event %1 of a refused pay call is not sent: the application ended before the "
+                   u"installation's identifier was known."_s.arg(waiting.call.startEvent);
+        }
     }
     if (m_inProgress)
         m_locator.resolve<SDKManager>()->closeAtOnce();

@@ -58,7 +58,8 @@ private:
     ~KWPayService();
     Q_DISABLE_COPY_MOVE(KWPayService)
 
-    /// An accepted pay call whose start event waits for the installation's identifier, which events carry.
+    /// A pay call whose start event waits for the installation's identifier, which events carry: an accepted
+    /// one, or one refused after the busy check, which the merchant has heard of already.
     struct WaitingCall {
         PayCall call;
         /// Empty for a refused call, which the merchant has heard of already, and which owes its event alone.

@@ -15,7 +15,8 @@ struct PayCall {
 
     /// Answered even while another payment is open.
     std::optional<QString> earlyRefusal;
-    /// Answered after the busy check and the start event.
+    /// Answered after the busy check, before the pay call returns. The start event goes out before it when
+    /// the installation's identifier is known, and otherwise once it is, in its turn among the calls.
     std::optional<QString> lateRefusal;
 
     QString startEvent;

@@ -45,7 +45,8 @@ struct KivoOptions {
 ///
 /// **A pay call is answered exactly once**, through its completion and on the GUI thread: before the call
 /// returns when the request is refused, also right after `setup` and whatever the keyring does, otherwise
-/// after the sheet has gone. You may start the next payment from inside it.
+/// after the sheet has gone. You may start the next payment from inside it, unless the application is
+/// ending: see below.
 ///
 /// **On the GUI thread two calls get no answer at all**: one made before `setup`, and one made while a
 /// payment is open. The open payment is not disturbed. (Some calls check their request first, and may still
@@ -63,7 +64,9 @@ struct KivoOptions {
 /// The sheet covers the window of `view`. Closing or destroying either ends the payment like any other close.
 /// Without a `view` the sheet gets a window of its own over your application's. The end of the application,
 /// with or without a turn of its event loop, ends the payment too, and the completion runs before the
-/// application is gone; a pay call while the application is being destroyed answers `error` at once.
+/// application is gone. A pay call from the end of the event loop (`aboutToQuit`) until events are processed
+/// again, and one while the application is being destroyed, answers `error` at once, before it returns: no
+/// turn would come in which that payment could be shown or closed.
 class KIVOSDK_EXPORT Kivo final {
 public:
     using SetupCompletion = std::function<void(const std::optional<KVError>& error)>;

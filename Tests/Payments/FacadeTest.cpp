@@ -8,12 +8,11 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/KeyringFreeze.h"
 #include "Tests/Support/Screens.h"
+#include "Tests/Support/TurnGaps.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -728,26 +727,77 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
     }
 }
 
-TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnce)
+TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopTurnsAgain)
 {
     if (!HostApp::runsAlone())
         return;
 
-    bank.inject(Endpoint::sessionId, Fault::badGateway());
-    shop.show(order);
-    Answer again;
-    Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
-        // Nothing would be left to close it.
-        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
-        EXPECT_NE(again.text(), "") << "not answered before the call returned";
-    });
-    customer.find("Перейти в приложение");
+    const auto payAgainFromTheAnswer = [this](const std::function<void()>& end, const QString& refusal) {
+        bank.inject(Endpoint::sessionId, Fault::badGateway());
+        order = bank.registerOrder();
+        shop.show(order);
+        Answer again;
+        Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), [&](auto&&...) {
+            // Nothing would be left to close it, and no turn might come to answer it.
+            Kivo::pay(shop.window(), shop.bankInvoiceRequest(order), again.paymentCompletion());
+            EXPECT_EQ(again.text(), refusal) << "not refused before the call returned";
+        });
+        customer.find("Перейти в приложение");
+        end();
+
+        EXPECT_EQ(again.text(), refusal);
+        EXPECT_FALSE(KWPayService::instance()->isInProgress());
+        bank.clearFaults();
+    };
+
+    {
+        SCOPED_TRACE("leaving its loop");
+        payAgainFromTheAnswer(&HostApp::leaveEventLoop,
+                              "error: Kivo::pay was called after the application's event loop had returned, "
+                              "and did nothing. Pay while an event loop runs.");
+        // A loop that turns again takes payments again.
+        QString refusal;
+        QTimer::singleShot(0, qApp, [&] {
+            refusal = refusalOf(methodEntry, {.apiKey = ""});
+            QCoreApplication::quit();
+        });
+        QApplication::exec();
+        EXPECT_EQ(refusal, "ApiKey is empty");
+        // That loop has returned too, and events that the host processes without one bring its turns back.
+        drainEvents();
+        // The quit closed it.
+        shop.window()->show();
+    }
+    {
+        SCOPED_TRACE("destroyed between turns");
+        payAgainFromTheAnswer(
+            [this] {
+                shop.abandonWindow();
+                HostApp::makeApplicationAnew();
+            },
+            "error: Kivo::pay was called while the application ended, and did nothing. Pay in an application "
+            "that runs.");
+    }
+}
+
+TEST_F(Facade, TheStartEventOfARefusalThatTheApplicationsEndLeavesUnsentIsLogged)
+{
+    if (!HostApp::runsAlone())
+        return;
+
+    keyring.freeze();
+    shop.setUpSdk();
+    EXPECT_EQ(refusalOf(methodEntry, {.invoice = QString(33, '1')}), wrongLength);
+    const Warnings warnings;
     shop.abandonWindow();
     HostApp::makeApplicationAnew();
+    keyring.thaw();
 
-    EXPECT_EQ(again.text(), "error: Kivo::pay was called while the application ended, and did nothing. Pay "
-                            "in an application that runs.");
-    EXPECT_FALSE(KWPayService::instance()->isInProgress());
+    EXPECT_THAT(warnings.takeFrom(std::this_thread::get_id()),
+                Contains(QString::fromStdString(
+                    "The start event " + methodEntry.startEvent
+                    + " of a refused pay call is not sent: the application ended before the installation's "
+                      "identifier was known.")));
 }
 
 TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
@@ -776,44 +826,45 @@ TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
         std::vector<std::string> logged;
     };
     std::array<Caller, 4> callers;
-    constexpr auto flood = std::chrono::seconds(1);
-
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTurn = 0;
-    qint64 longestGap = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - lastTurn);
-        lastTurn = clock.elapsed();
-    });
-    turns.start();
-
     const Warnings warnings;
-    std::vector<std::thread> threads;
-    std::atomic<int> finished = 0;
-    for (auto& caller : callers) {
-        threads.emplace_back([&] {
-            const auto until = std::chrono::steady_clock::now() + flood;
-            while (std::chrono::steady_clock::now() < until) {
-                const int runs = caller.relay->runs;
-                Kivo::registerAnalyticsProvider(caller.relay);
-                ++caller.calls;
-                while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-            }
-            for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
-                caller.logged.push_back(line.toStdString());
-            ++finished;
-        });
-    }
-    EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
-    for (auto& thread : threads)
-        thread.join();
-    drainEvents();
+    enum class Calls { none, handedOver };
+    // The callers' threads for `length`. Without calls they only yield, as they do while they wait for one to
+    // run, so that the GUI thread's usual turns are measured beside the same load as the flood's.
+    const auto runCallers = [&](std::chrono::milliseconds length, Calls calls) {
+        std::vector<std::thread> threads;
+        std::atomic<int> finished = 0;
+        for (auto& caller : callers) {
+            threads.emplace_back([&] {
+                const auto until = std::chrono::steady_clock::now() + length;
+                while (std::chrono::steady_clock::now() < until) {
+                    const int runs = caller.relay->runs;
+                    if (calls == Calls::handedOver) {
+                        Kivo::registerAnalyticsProvider(caller.relay);
+                        ++caller.calls;
+                    }
+                    while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                }
+                for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
+                    caller.logged.push_back(line.toStdString());
+                ++finished;
+            });
+        }
+        EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
+        for (auto& thread : threads)
+            thread.join();
+        drainEvents();
+    };
 
-    EXPECT_LT(longestGap, 50) << "milliseconds without a turn of the event loop";
+    const auto usualGap = [&] {
+        const TurnGaps gaps;
+        runCallers(std::chrono::milliseconds(300), Calls::none);
+        return gaps.longest();
+    }();
+    // A GUI thread that ran the hand-overs until none was left would not turn again until the flood ended.
+    const TurnGaps gaps;
+    runCallers(std::chrono::seconds(1), Calls::handedOver);
+    EXPECT_TRUE(keptTheirTurns(gaps, usualGap));
     for (const auto& caller : callers) {
         EXPECT_GT(caller.calls, 20);
         EXPECT_EQ(caller.relay->runs, caller.calls);
