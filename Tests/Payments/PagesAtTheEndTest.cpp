@@ -2,8 +2,6 @@
 #include "Tests/Payments/WebSignInTest.h"
 #include "Tests/Support/HostApp.h"
 
-#include <QApplication>
-
 #include <mutex>
 #include <string>
 #include <vector>
