@@ -101,7 +101,7 @@ protected:
     }
 };
 
-TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationsPageIsAnError)
+TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
 {
     if (!HostApp::runsAlone())
         return;
@@ -124,9 +124,17 @@ TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationsPageIsAnErro
     // The engine went with the application that started it, and cannot start again.
     const Warnings warnings;
     openPage(page);
-    EXPECT_EQ(shop.outcomes().back(), error);
-    EXPECT_EQ(shop.replies().size(), answered + 2);
+    if (page == Page::document) {
+        // The payment does not need it: the customer goes back to the sign-in, and may leave it there.
+        customer.click("Назад");
+        customer.find("Введите номер телефона");
+        customer.click("Закрыть");
+        EXPECT_EQ(shop.outcomes().back(), cancelled);
+    } else {
+        EXPECT_EQ(shop.outcomes().back(), error);
+    }
     EXPECT_THAT(bank.charges(order), IsEmpty());
+    EXPECT_EQ(shop.replies().size(), answered + 2);
     EXPECT_THAT(warnings.lines(),
                 Contains(HasSubstr("the web engine ended with the application that started it")));
 }

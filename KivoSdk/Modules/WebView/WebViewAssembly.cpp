@@ -6,7 +6,7 @@ namespace kivo {
 
 std::unique_ptr<ContentVC> WebViewAssembly::createModule(LocatorService& locator, const QString& url)
 {
-    auto presenter = assemble<WebViewPresenter, AnalyticsManager, SDKManager>(locator, QUrl(url));
+    auto presenter = assemble<WebViewPresenter, AnalyticsManager>(locator, QUrl(url));
     return std::make_unique<WebViewVC>(std::move(presenter), locator.resolve<AnalyticsManager>());
 }
 

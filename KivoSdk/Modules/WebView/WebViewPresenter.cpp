@@ -10,11 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace kivo {
 
-WebViewPresenter::WebViewPresenter(QUrl url, std::shared_ptr<AnalyticsManager> analytics,
-                                   std::shared_ptr<SDKManager> sdkManager)
+WebViewPresenter::WebViewPresenter(QUrl url, std::shared_ptr<AnalyticsManager> analytics)
     : m_url(std::move(url))
     , m_analytics(std::move(analytics))
-    , m_sdkManager(std::move(sdkManager))
 {
 }
 
@@ -36,12 +34,6 @@ void WebViewPresenter::backTapped()
 {
     sendTouch(u"Back"_s);
     m_view->leave();
-}
-
-void WebViewPresenter::pageIsUnavailable()
-{
-    if (!m_payment->hasEnded())
-        m_sdkManager->closeWithError(SDKError(ErrorCode::system));
 }
 
 void WebViewPresenter::shareTapped()

@@ -45,7 +45,6 @@ void WebViewVC::viewDidLoad()
     m_webView = new WebPageView;
     connect(m_webView, &WebView::finished, this,
             [this](const QUrl&, const QString& title) { m_presenter->updateTitle(title); });
-    connect(m_webView, &WebView::unavailable, this, [this] { m_presenter->pageIsUnavailable(); });
     auto* backButton = new DefaultButton(DefaultButtonAppearance::clear, L10n::Otp::backButtonTitle(),
                                          [this] { m_presenter->backTapped(); });
 
