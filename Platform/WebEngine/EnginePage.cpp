@@ -3,12 +3,16 @@
 #include "Platform/WebEngine/AnchorCheck.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
+
+#include <set>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,13 @@ namespace {
 
 /// The engine's code for a navigation that was refused or has given way to another.
 constexpr int abortedError = -3;
+
+/// Every page that has not been deleted yet, released or not.
+std::set<EnginePage*>& livePages()
+{
+    static std::set<EnginePage*> pages;
+    return pages;
+}
 
 } // namespace
 
@@ -52,6 +63,7 @@ EnginePage::EnginePage(std::shared_ptr<QWebEngineProfile> profile, WebPageClient
     , m_profile(std::move(profile))
     , m_page(*this)
 {
+    livePages().insert(this);
     m_view.setPage(&m_page);
     m_view.setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -79,6 +91,11 @@ EnginePage::EnginePage(std::shared_ptr<QWebEngineProfile> profile, WebPageClient
                      });
 }
 
+EnginePage::~EnginePage()
+{
+    livePages().erase(this);
+}
+
 void EnginePage::release()
 {
     m_client = nullptr;
@@ -86,10 +103,26 @@ void EnginePage::release()
         delete this;
         return;
     }
-    // The engine is further up the stack.
+    // The engine is further up the stack. Should the application end first, the engine's end deletes the
+    // page, and the turn that would have done it never comes.
     m_view.setParent(nullptr);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [this] { delete this; }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [this, view = QPointer(&m_view)] {
+            if (view)
+                delete this;
+        },
+        Qt::QueuedConnection);
+}
+
+void EnginePage::deleteAll()
+{
+    while (!livePages().empty()) {
+        auto* page = *livePages().begin();
+        if (auto* client = std::exchange(page->m_client, nullptr))
+            client->didLosePage();
+        delete page;
+    }
 }
 
 void EnginePage::loadingChanged(const QWebEngineLoadingInfo& loading)

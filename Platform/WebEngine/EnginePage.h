@@ -19,6 +19,11 @@ public:
     void load(const QUrl& url) override { m_page.load(url); }
     void release() override;
 
+    /// Deletes every page that is left, also one whose deletion waits for a turn of the event loop that may
+    /// never come, and tells its client. The engine's own end would leave them unusable, and crash when one
+    /// is hidden or deleted after it.
+    static void deleteAll();
+
 private:
     class Page final : public QWebEnginePage {
     public:
@@ -46,7 +51,7 @@ private:
         EnginePage& m_owner;
     };
 
-    ~EnginePage() = default;
+    ~EnginePage();
 
     template<typename Message>
     void tellClient(Message message);

@@ -2,6 +2,7 @@
 #include "Platform/WebEngine/EngineStart.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -42,6 +43,12 @@ public:
 /// Pages share it, and keep it for as long as they live.
 std::shared_ptr<QWebEngineProfile> currentProfile;
 
+/// The engine, once started, lasts for the rest of its application; it does not start again in the process.
+enum class EngineStage { unstarted, started, ended };
+EngineStage stage = EngineStage::unstarted;
+
+void (*sequenceBeforeEnd)() = nullptr;
+
 std::shared_ptr<QWebEngineProfile> makeProfile()
 {
     // A profile without a name keeps everything in memory.
@@ -54,33 +61,61 @@ std::shared_ptr<QWebEngineProfile> makeProfile()
     return profile;
 }
 
+/// Runs while the engine is still there. What shows a page is taken down first, then what is left of the
+/// pages goes, and the profile last, since the engine's end expects to find no page of it.
+void endEngine()
+{
+    if (sequenceBeforeEnd)
+        sequenceBeforeEnd();
+    EnginePage::deleteAll();
+    currentProfile.reset();
+    stage = EngineStage::ended;
+}
+
+/// The engine and the widgets that draw its pages add routines of their own end as they are made, the first
+/// page's and the first drawing widget's among them. Qt runs the routine added last first.
+void putEndFirst()
+{
+    qRemovePostRoutine(&endEngine);
+    qAddPostRoutine(&endEngine);
+}
+
 } // namespace
 
 class EnginePlugin final : public QObject, public WebEngine {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/2")
+    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/3")
     Q_INTERFACES(kivo::WebEngine)
 
 public:
     std::optional<QString> obstacle() const override { return findEngineObstacle(); }
+    bool hasEnded() const override { return stage == EngineStage::ended; }
+    void precedeEndWith(void (*sequence)()) override { sequenceBeforeEnd = sequence; }
 
     WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) override
     {
-        const bool isFirstPage = !std::exchange(m_hasStarted, true);
+        const bool isFirstPage = stage == EngineStage::unstarted;
         if (isFirstPage)
             prepareLateStart();
         if (!currentProfile)
             currentProfile = makeProfile();
-        // Added after the engine's own routine, so that it runs while the engine is still there.
-        if (isFirstPage)
-            qAddPostRoutine([] { currentProfile.reset(); });
-        return new EnginePage(currentProfile, client, trustAnchors);
+        auto* page = new EnginePage(currentProfile, client, trustAnchors);
+        stage = EngineStage::started;
+        putEndFirst();
+        // The widget that draws the page comes later, when the page has something to draw.
+        page->widget()->installEventFilter(this);
+        return page;
     }
 
     void forgetCookies() override { currentProfile.reset(); }
 
 private:
-    bool m_hasStarted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && stage == EngineStage::started)
+            putEndFirst();
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace kivo

@@ -29,6 +29,8 @@ public:
     virtual void didFail(const QUrl& url, const QString& reason) = 0;
     /// The address led to a file that cannot be shown. What was shown before stays.
     virtual void didRefuseDownload(const QUrl& url) = 0;
+    /// The engine is about to end, and has deleted the page: the client forgets it, and releases it no more.
+    virtual void didLosePage() = 0;
 };
 
 class WebPage {
@@ -48,10 +50,20 @@ class WebEngine {
 public:
     virtual ~WebEngine() = default;
 
-    /// Why the engine cannot run here. Making a page in spite of it would end the process.
+    /// Why the engine cannot run here. Making a page in spite of it would end the process. Finding out takes
+    /// a process of its own, so it is asked once.
     virtual std::optional<QString> obstacle() const = 0;
 
-    /// `trustAnchors` are authorities in PEM form that count besides the system's.
+    /// Whether the engine has ended with the application that started it. It starts only once in a process,
+    /// so that no later application can have a page: making one would crash. Cheap, and asked before each.
+    virtual bool hasEnded() const = 0;
+
+    /// Has `sequence` run when the application that started the engine ends, before the engine takes its
+    /// pages down: it is the SDK's own account of that end, which takes down whatever shows a page.
+    virtual void precedeEndWith(void (*sequence)()) = 0;
+
+    /// `trustAnchors` are authorities in PEM form that count besides the system's. Only while the engine has
+    /// not ended.
     virtual WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) = 0;
 
     /// Pages made from now on have nothing of what earlier ones stored.
@@ -60,4 +72,4 @@ public:
 
 } // namespace kivo
 
-Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/2")
+Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/3")

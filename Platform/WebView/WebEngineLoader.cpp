@@ -1,6 +1,7 @@
 #include "Platform/WebView/WebEngineLoader.h"
 
 #include "Platform/Bundle/LibraryFolder.h"
+#include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -37,17 +38,24 @@ tl::expected<WebEngine*, QString> loadPlugin()
 
 } // namespace
 
-tl::expected<WebEngine*, QString> loadWebEngine()
+tl::expected<WebEngine*, WebEngineRefusal> loadWebEngine()
 {
-    if (engine)
-        return engine;
-
-    const auto loaded = loadPlugin();
-    if (loaded)
+    if (!engine) {
+        const auto loaded = loadPlugin();
+        if (!loaded) {
+            qCWarning(diagnostics).noquote() << "Web pages cannot be shown:" << loaded.error();
+            return tl::unexpected(WebEngineRefusal{WebEngineRefusal::Cause::cannotRun, loaded.error()});
+        }
         engine = *loaded;
-    else
-        qCWarning(diagnostics).noquote() << "Web pages cannot be shown:" << loaded.error();
-    return loaded;
+        engine->precedeEndWith(&runApplicationEndSequence);
+    }
+    if (engine->hasEnded()) {
+        auto reason = u"the web engine ended with the application that started it, and it starts only once "
+                      u"in a process"_s;
+        qCWarning(diagnostics).noquote() << "Web pages cannot be shown:" << reason;
+        return tl::unexpected(WebEngineRefusal{WebEngineRefusal::Cause::hasEnded, std::move(reason)});
+    }
+    return engine;
 }
 
 WebEngine* loadedWebEngine()

@@ -69,8 +69,13 @@ void WebView::start(const QUrl& url)
 
     if (!m_page) {
         const auto engine = loadWebEngine();
+        if (!engine && engine.error().cause == WebEngineRefusal::Cause::hasEnded) {
+            m_timeout.stop();
+            Q_EMIT unavailable();
+            return;
+        }
         if (!engine)
-            return didFail(url, engine.error());
+            return didFail(url, engine.error().reason);
 
         m_page = (*engine)->makePage(*this, m_trustAnchors);
         auto* widget = m_page->widget();
@@ -170,6 +175,13 @@ void WebView::didRefuseDownload(const QUrl& url)
 {
     if (isLoading())
         didFail(url, u"The address leads to a download"_s);
+}
+
+void WebView::didLosePage()
+{
+    setFocusProxy(nullptr);
+    m_page = nullptr;
+    m_timeout.stop();
 }
 
 } // namespace kivo

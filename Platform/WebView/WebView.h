@@ -49,6 +49,10 @@ Q_SIGNALS:
     void finished(const QUrl& url, const QString& title);
     void failed(const QUrl& url, const QString& reason);
 
+    /// No page can be had in this application: the web engine ended with an earlier one, and does not start
+    /// again in the process. It comes instead of `failed`, for this load and for any later one.
+    void unavailable();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +63,7 @@ private:
     void didFinish(const QUrl& url, const QString& title) override;
     void didFail(const QUrl& url, const QString& reason) override;
     void didRefuseDownload(const QUrl& url) override;
+    void didLosePage() override;
 
     void start(const QUrl& url);
     void watchLoad(const QUrl& url);

@@ -8,12 +8,11 @@
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/KeyringFreeze.h"
 #include "Tests/Support/Screens.h"
+#include "Tests/Support/TurnGaps.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -876,44 +875,45 @@ TEST_F(Facade, AFloodOfHandOversFromSeveralThreadsLeavesTheGuiThreadItsTurns)
         std::vector<std::string> logged;
     };
     std::array<Caller, 4> callers;
-    constexpr auto flood = std::chrono::seconds(1);
-
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTurn = 0;
-    qint64 longestGap = 0;
-    QTimer turns;
-    turns.setInterval(0);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - lastTurn);
-        lastTurn = clock.elapsed();
-    });
-    turns.start();
-
     const Warnings warnings;
-    std::vector<std::thread> threads;
-    std::atomic<int> finished = 0;
-    for (auto& caller : callers) {
-        threads.emplace_back([&] {
-            const auto until = std::chrono::steady_clock::now() + flood;
-            while (std::chrono::steady_clock::now() < until) {
-                const int runs = caller.relay->runs;
-                Kivo::registerAnalyticsProvider(caller.relay);
-                ++caller.calls;
-                while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
-                    std::this_thread::yield();
-            }
-            for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
-                caller.logged.push_back(line.toStdString());
-            ++finished;
-        });
-    }
-    EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
-    for (auto& thread : threads)
-        thread.join();
-    drainEvents();
+    enum class Calls { none, handedOver };
+    // The callers' threads for `length`. Without calls they only yield, as they do while they wait for one to
+    // run, so that the GUI thread's usual turns are measured beside the same load as the flood's.
+    const auto runCallers = [&](std::chrono::milliseconds length, Calls calls) {
+        std::vector<std::thread> threads;
+        std::atomic<int> finished = 0;
+        for (auto& caller : callers) {
+            threads.emplace_back([&] {
+                const auto until = std::chrono::steady_clock::now() + length;
+                while (std::chrono::steady_clock::now() < until) {
+                    const int runs = caller.relay->runs;
+                    if (calls == Calls::handedOver) {
+                        Kivo::registerAnalyticsProvider(caller.relay);
+                        ++caller.calls;
+                    }
+                    while (caller.relay->runs == runs && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                }
+                for (const auto& line : warnings.takeFrom(std::this_thread::get_id()))
+                    caller.logged.push_back(line.toStdString());
+                ++finished;
+            });
+        }
+        EXPECT_TRUE(waitUntil([&] { return finished == int(callers.size()); }));
+        for (auto& thread : threads)
+            thread.join();
+        drainEvents();
+    };
 
-    EXPECT_LT(longestGap, 50) << "milliseconds without a turn of the event loop";
+    const auto usualGap = [&] {
+        const TurnGaps gaps;
+        runCallers(std::chrono::milliseconds(300), Calls::none);
+        return gaps.longest();
+    }();
+    // A GUI thread that ran the hand-overs until none was left would not turn again until the flood ended.
+    const TurnGaps gaps;
+    runCallers(std::chrono::seconds(1), Calls::handedOver);
+    EXPECT_TRUE(keptTheirTurns(gaps, usualGap));
     for (const auto& caller : callers) {
         EXPECT_GT(caller.calls, 20);
         EXPECT_EQ(caller.relay->runs, caller.calls);

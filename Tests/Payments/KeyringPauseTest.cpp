@@ -3,14 +3,12 @@
 #include "Platform/Storage/HostFolder.h"
 #include "Tests/Payments/PaymentTest.h"
 #include "Tests/Support/KeyringFreeze.h"
+#include "Tests/Support/TurnGaps.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
-#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -132,31 +130,10 @@ TEST_F(PausedKeyring, AKillAtAnyWriteOfASaveLeavesTheOldSignInOrTheNewWhole)
     EXPECT_FALSE(sentTheOld.back());
 }
 
-/// The longest time between two turns of the GUI thread's event loop while it lives.
-class TurnGaps final {
-public:
-    TurnGaps()
-    {
-        m_sinceLastTurn.start();
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceLastTurn.restart()); });
-        m_timer.start(2);
-    }
-
-    std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceLastTurn;
-    qint64 m_longest = 0;
-};
-
 TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
 {
     enum class Customer { new_, signedIn };
-    // A GUI thread that waited for the keyring would stand still for its time limit, 1.5 s, while the turns
-    // of a busy machine are a few tens of milliseconds apart at the most.
-    constexpr auto allowance = 250ms;
+    // A GUI thread that waited for the keyring would stand still for its time limit, 1.5 s.
     // How long the GUI thread's turns may be apart on this machine anyway.
     const auto usualGap = [&] {
         const TurnGaps gaps;
@@ -181,8 +158,7 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
         const TurnGaps gaps;
         shop.pay(order);
         customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
-        EXPECT_LT(gaps.longest(), usualGap + allowance)
-            << gaps.longest().count() << " ms between two turns, against " << usualGap.count() << " ms";
+        EXPECT_TRUE(keptTheirTurns(gaps, usualGap));
         keyring.thaw();
 
         bankApp.approve();
@@ -195,22 +171,37 @@ TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
 
 TEST_F(PausedKeyring, ANewInstallationWaitsForAKeyringThatDoesNotAnswerOneTimeLimitAtTheMost)
 {
+    using std::chrono::steady_clock;
+    // From the pay call to the bank's app.
+    const auto road = [&] {
+        const auto calledAt = steady_clock::now();
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
+        return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - calledAt);
+    };
     keyring.freeze();
     shop.setUpSdk();
-    const auto calledAt = std::chrono::steady_clock::now();
-    shop.pay(order);
-    customer.waitUntil("the bank's app to open", [&] { return bankApp.isOpen(); });
-    // The identifier's read and the sign-in's each meet the keyring that does not answer.
-    const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - calledAt);
-    EXPECT_LT(waited, Keychain::timeLimit + 500ms);
+    const auto waited = road();
     keyring.thaw();
-
     bankApp.approve();
     customer.click("Оплатить");
     customer.click("Закрыть");
-    EXPECT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
+    ASSERT_THAT(shop.outcomes(), ElementsAre(KivoState::success));
     EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+
+    // The same road on this machine, as busy as it is now, with a keyring that answers.
+    Kivo::logout();
+    waitForKeyring();
+    order = bank.registerOrder();
+    shop.setUpSdk();
+    const auto usual = road();
+    abandonPayment();
+
+    // The identifier's read and the sign-in's each meet the keyring that does not answer, and only the
+    // first may wait out its time limit. Halfway between one such wait and two leaves a busy machine as much
+    // room as it leaves a second wait.
+    EXPECT_LT(waited, usual + Keychain::timeLimit * 3 / 2)
+        << waited.count() << " ms to the bank's app, against a usual " << usual.count() << " ms";
 }
 
 TEST_F(PausedKeyring, AnIdentifierMadeWhileTheKeyringPausedIsKept)

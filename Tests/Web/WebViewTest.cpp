@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QPointer>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ protected:
             events.append(u"finished "_s + title);
         });
         QObject::connect(view.get(), &WebView::failed, [this] { events.append(u"failed"_s); });
+        QObject::connect(view.get(), &WebView::unavailable, [this] { events.append(u"unavailable"_s); });
         QObject::connect(view.get(), &WebView::formSubmitted, [this] { events.append(u"submitted"_s); });
         view->resize(390, 500);
         view->show();
@@ -221,6 +223,55 @@ TEST_F(WebViewTest, MayBeDestroyedByItsHandler)
     view->load(QUrl(agreement()));
 
     EXPECT_TRUE(waitUntil([&] { return !view && QApplication::topLevelWidgets().isEmpty(); }));
+}
+
+/// The engine's widget of the page that `view` shows.
+QPointer<QWidget> pageOf(const WebView& view)
+{
+    auto* page = view.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(page && page->inherits("QWebEngineView"));
+    return page;
+}
+
+TEST_F(WebViewTest, PagesGoWithTheApplicationThatStartedTheEngineAndNoLaterOneHasAny)
+{
+    if (!HostApp::runsAlone())
+        return;
+    ASSERT_THAT(open(agreement()).toStdString(), StartsWith("finished"));
+    const auto shown = pageOf(*view);
+
+    // A view that goes while its page tells it something leaves the page's deletion to the next turn, which
+    // never comes here.
+    struct LastTurn final : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            return watched == qApp && event->type() == QEvent::MetaCall;
+        }
+    } lastTurn;
+    auto leaving = std::make_unique<WebView>(QByteArrayList{QByteArray::fromStdString(bank.authorityPem())});
+    QPointer<QWidget> released;
+    leaving->setNavigationHandler([&](const QUrl& url) {
+        if (url.scheme() == u"shop") {
+            released = pageOf(*leaving);
+            qApp->installEventFilter(&lastTurn);
+            leaving.reset();
+        }
+        return WebNavigation::proceed;
+    });
+    serve(sandbox::Answer::redirect("shop://back"));
+    leaving->load(QUrl(agreement()));
+    ASSERT_TRUE(waitUntil([&] { return !leaving; }));
+    ASSERT_TRUE(released);
+
+    HostApp::makeApplicationAnew();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(released);
+
+    const auto requests = bank.requests(Endpoint::agreement).size();
+    EXPECT_EQ(open(agreement()), u"unavailable"_s);
+    makeView({});
+    EXPECT_EQ(open(agreement()), u"unavailable"_s);
+    EXPECT_EQ(bank.requests(Endpoint::agreement).size(), requests);
 }
 
 TEST_F(WebViewTest, AnEngineThatCannotStartFailsTheLoad)

@@ -73,6 +73,12 @@ void ThreeDSPresenter::pageDidFail()
         m_view->showLoadFailure();
 }
 
+void ThreeDSPresenter::pageIsUnavailable()
+{
+    if (!m_scope->hasEnded())
+        m_sdkManager->closeWithError(SDKError(ErrorCode::system));
+}
+
 void ThreeDSPresenter::cancelThreeDS()
 {
     m_analytics->sendEvent(EventBuilder{.base = u"Touch"_s, .value = u"cancelThreeDS"_s}.build(),

@@ -25,6 +25,8 @@ public:
     void formDidSubmit();
     void pageDidFinish();
     void pageDidFail();
+    /// No later load could show the page either, so the payment ends before the issuer has seen the card.
+    void pageIsUnavailable();
     void cancelThreeDS();
 
 private:

@@ -72,6 +72,7 @@ void ThreeDSVC::makeWebView()
             m_webView->setFocus();
     });
     connect(m_webView, &WebView::failed, this, [this] { m_presenter->pageDidFail(); });
+    connect(m_webView, &WebView::unavailable, this, [this] { m_presenter->pageIsUnavailable(); });
 }
 
 } // namespace kivo

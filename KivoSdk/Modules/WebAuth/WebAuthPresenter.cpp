@@ -60,6 +60,14 @@ void WebAuthPresenter::pageDidFail()
     fail(SDKError(ErrorCode::system));
 }
 
+void WebAuthPresenter::pageIsUnavailable()
+{
+    if (hasEnded())
+        return;
+    m_hasEnded = true;
+    m_sdkManager->closeWithError(SDKError(ErrorCode::system));
+}
+
 void WebAuthPresenter::back()
 {
     m_hasEnded = true;

@@ -28,6 +28,8 @@ public:
     void viewDidLoad(WebAuthVC* view);
     WebNavigation handleNavigation(const QUrl& url);
     void pageDidFail();
+    /// No page can be shown in this application, so no sign-in at the ID service can come of a retry.
+    void pageIsUnavailable();
     void back();
 
 private:

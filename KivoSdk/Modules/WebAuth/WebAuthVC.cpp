@@ -21,6 +21,7 @@ void WebAuthVC::viewDidLoad()
     m_webView->setNavigationHandler([this](const QUrl& url) { return m_presenter->handleNavigation(url); });
     connect(m_webView, &WebView::finished, this, [this] { hideLoading(); });
     connect(m_webView, &WebView::failed, this, [this] { m_presenter->pageDidFail(); });
+    connect(m_webView, &WebView::unavailable, this, [this] { m_presenter->pageIsUnavailable(); });
     auto* backButton = new DefaultButton(DefaultButtonAppearance::clear, L10n::Otp::backButtonTitle(),
                                          [this] { m_presenter->back(); });
 
