@@ -178,9 +178,20 @@ KeychainSet::Ticket DefaultKeychainStorage::signInTicket() const
 void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
                                                       const KeychainSet::Ticket& since)
 {
-    if (!m_signIn.saveWithoutWaiting(items, since))
+    switch (m_signIn.saveWithoutWaiting(items, since)) {
+    case KeychainSet::Saving::asked:
+        return;
+    case KeychainSet::Saving::afterRemoval:
         Log::log(DebugLogLevel::storage,
                  u"🔑 A sign-in that answers a request made before a logout was not kept"_s);
+        return;
+    case KeychainSet::Saving::markNotRenewed:
+        Log::log(
+            DebugLogLevel::storage,
+            u"🔑 A sign-in was not kept: the mark of the logouts on the disk cannot be read, and no fresh "
+            u"one could be written"_s);
+        return;
+    }
 }
 
 void DefaultKeychainStorage::deleteSignIn()
