@@ -200,13 +200,18 @@ void DefaultKeychainStorage::deleteSignIn()
     case KeychainSet::Removal::noted:
         return;
     case KeychainSet::Removal::madeInKeyring:
-        Log::log(DebugLogLevel::storage,
-                 u"⛔️ The logout could not be noted on the disk; the keyring has removed the sign-in"_s);
+        Log::log(
+            DebugLogLevel::storage,
+            u"⛔️ The logout could not be noted on the disk; the keyring has removed the sign-in. A later "
+            u"launch may still find one that another process of the app was saving meanwhile, and none "
+            u"that this launch saves from now on"_s);
         return;
     case KeychainSet::Removal::unsure:
-        Log::log(DebugLogLevel::storage,
-                 u"⛔️ The logout could not be noted on the disk, nor made in the keyring: a later launch may "
-                 u"find the sign-in until the keyring has removed it"_s);
+        Log::log(
+            DebugLogLevel::storage,
+            u"⛔️ The logout could not be noted on the disk, nor made in the keyring: a later launch may "
+            u"find the sign-in until the keyring has removed it, and none that this launch saves from now "
+            u"on"_s);
         return;
     }
 }

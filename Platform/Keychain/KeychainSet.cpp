@@ -329,7 +329,8 @@ KeychainSet::Saving KeychainSet::saveUnderFreshMark(const QList<std::optional<QB
         return Saving::markNotRenewed;
     };
     if (!turn.isHeld())
-        return failure(u"another process kept the turn to write it"_s);
+        return failure(
+            u"the turn to write a fresh one was not had: another process kept it, or its lock cannot be used"_s);
     const auto written = m_numbers->writeMark();
     if (!written)
         return failure(u"a fresh one could not be written ("_s + written.error() + u")"_s);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -138,17 +139,21 @@ public:
     TurnGaps()
     {
         m_sinceLastTurn.start();
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_sinceLastTurn.restart()); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLastTurn.restart());
+            ++m_turns;
+        });
         m_timer.start(2);
     }
 
     std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest); }
+    int turns() const { return m_turns; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceLastTurn;
     qint64 m_longest = 0;
+    int m_turns = 0;
 };
 
 TEST_F(PausedKeyring, AKeyringThatDoesNotAnswerNeverHoldsUpTheWindow)
@@ -317,11 +322,48 @@ TEST_F(PausedKeyring, ALogoutThatTheDiskRefusesHoldsThroughTheKeyringOrSaysThatI
                 EXPECT_THAT(said, Not(HasSubstr("did not remove")));
                 expectSignedOut();
             } else {
-                // Nothing could hold the logout beyond the launch, and the host's developer learns of it.
+                // Nothing could hold the logout beyond the launch, and the host's developer learns of it and
+                // why.
                 EXPECT_THAT(said, HasSubstr("The keyring did not remove the set either"));
+                EXPECT_THAT(said, Not(HasSubstr("()")));
             }
         }
     }
+}
+
+TEST_F(PausedKeyring, ALogoutOnAnotherThreadThatTheDiskRefusesWaitsForTheKeyringThereAlone)
+{
+    // The GUI thread would stand still for the keyring's time limit, 1.5 s.
+    constexpr auto allowance = 250ms;
+    saveSignIn();
+    shop.setUpSdk();
+    // How long the GUI thread's turns may be apart on this machine anyway.
+    const auto usualGap = [&] {
+        const TurnGaps gaps;
+        EXPECT_FALSE(waitUntil([] { return false; }, 300ms));
+        return gaps.longest();
+    }();
+    QDir(removalsFolder()).removeRecursively();
+    QDir().mkpath(QFileInfo(removalsFolder()).path());
+    QFile blocking(removalsFolder());
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+
+    // The caller's thread has the keyring remove the sign-in, which then pauses before the GUI thread's turn.
+    std::thread(&Kivo::logout).join();
+    EXPECT_FALSE(keyringHoldsSignIn());
+    keyring.freeze();
+    {
+        const TurnGaps gaps;
+        // The part that was handed over runs before the first of these turns.
+        EXPECT_TRUE(waitUntil([&] { return gaps.turns() >= 3; }));
+        EXPECT_LT(gaps.longest(), usualGap + allowance)
+            << gaps.longest().count() << " ms between two turns, against " << usualGap.count() << " ms";
+    }
+    keyring.thaw();
+    QFile::remove(removalsFolder());
+    waitForKeyring();
+    EXPECT_TRUE(waitUntil([] { return !keyringHoldsSignIn(); }));
+    expectSignedOut();
 }
 
 TEST_F(PausedKeyring, ALogoutWithTheClockAnHourBehindTheSaveHolds)

@@ -22,7 +22,9 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace kivo::test {
@@ -157,6 +159,9 @@ TEST(KeychainSetProcesses, SavesOfTwoProcessesAtOnceLeaveOneWholeSaveForEveryRea
     }
     ASSERT_TRUE(first.finish());
     ASSERT_TRUE(second.finish());
+    // Each save was made, also where the other process had removed the items that it replaces.
+    EXPECT_THAT(first.errors().toStdString(), Not(HasSubstr("keychain")));
+    EXPECT_THAT(second.errors().toStdString(), Not(HasSubstr("keychain")));
     const auto last = valuesOf(set);
     ASSERT_TRUE(last);
     EXPECT_THAT(*last,
