@@ -178,9 +178,20 @@ KeychainSet::Ticket DefaultKeychainStorage::signInTicket() const
 void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
                                                       const KeychainSet::Ticket& since)
 {
-    if (!m_signIn.saveWithoutWaiting(items, since))
+    switch (m_signIn.saveWithoutWaiting(items, since)) {
+    case KeychainSet::Saving::asked:
+        return;
+    case KeychainSet::Saving::afterRemoval:
         Log::log(DebugLogLevel::storage,
                  u"🔑 A sign-in that answers a request made before a logout was not kept"_s);
+        return;
+    case KeychainSet::Saving::markNotRenewed:
+        Log::log(
+            DebugLogLevel::storage,
+            u"🔑 A sign-in was not kept: the mark of the logouts on the disk cannot be read, and no fresh "
+            u"one could be written"_s);
+        return;
+    }
 }
 
 void DefaultKeychainStorage::deleteSignIn()
@@ -189,13 +200,18 @@ void DefaultKeychainStorage::deleteSignIn()
     case KeychainSet::Removal::noted:
         return;
     case KeychainSet::Removal::madeInKeyring:
-        Log::log(DebugLogLevel::storage,
-                 u"⛔️ The logout could not be noted on the disk; the keyring has removed the sign-in"_s);
+        Log::log(
+            DebugLogLevel::storage,
+            u"⛔️ The logout could not be noted on the disk; the keyring has removed the sign-in. A later "
+            u"launch may still find one that another process of the app was saving meanwhile, and none "
+            u"that this launch saves from now on"_s);
         return;
     case KeychainSet::Removal::unsure:
-        Log::log(DebugLogLevel::storage,
-                 u"⛔️ The logout could not be noted on the disk, nor made in the keyring: a later launch may "
-                 u"find the sign-in until the keyring has removed it"_s);
+        Log::log(
+            DebugLogLevel::storage,
+            u"⛔️ The logout could not be noted on the disk, nor made in the keyring: a later launch may "
+            u"find the sign-in until the keyring has removed it, and none that this launch saves from now "
+            u"on"_s);
         return;
     }
 }

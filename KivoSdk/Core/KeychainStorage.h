@@ -72,8 +72,10 @@ public:
     virtual void saveSignInWithoutWaiting(const QList<std::optional<QByteArray>>& items,
                                           const KeychainSet::Ticket& since = {});
     /// Removes the sign-in. No read finds what was saved before, from the moment this returns and in every
-    /// later launch, whatever the keychain does, unless the disk and the keyring both fail, which it logs. It
-    /// waits for the keyring only when the disk fails, and then for its time limit at the most.
+    /// later launch, whatever the keychain does, unless the disk and the keyring both fail, which it logs; or
+    /// unless the disk fails and another process's save that was asked for before lands after the keyring's
+    /// removal. It waits for the keyring only when the disk fails, and then for its time limit at the most.
+    /// After a removal that the disk refused, a save is kept for this launch alone.
     virtual void deleteSignIn();
 };
 

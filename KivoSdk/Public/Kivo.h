@@ -138,14 +138,22 @@ public:
     /// Forgets the customer's saved sign-in. Call it when your own user signs out.
     ///
     /// It holds from the moment that it returns, for this launch and every later one, once `setup` has been
-    /// called and while the application is alive: by then a mark on the disk says that the saved sign-in is
-    /// gone, and the keyring's items follow; a sign-in that a payment under way brings back later is not
-    /// kept. When the mark cannot be written, the call removes the items from the keyring itself, waiting for
-    /// the keyring 1.5 seconds at the most, and logs an error; when the keyring cannot remove them either,
-    /// the logout holds for this launch, and a later one may still find the sign-in until the keyring
-    /// answers. Before `setup` it does nothing but log a warning, so call `setup` when your application
-    /// starts. On another thread the mark is written before the call returns, and the rest is done on the GUI
-    /// thread.
+    /// called and while the application is alive, also against other processes of your application that sign
+    /// in or log out at the same moment: by then a mark on the disk says that the saved sign-in is gone, and
+    /// the keyring's items follow; a sign-in that a payment under way brings back later is not kept. It may
+    /// wait for another process's write of that mark, half a second at the most.
+    ///
+    /// When the mark cannot be written (a full disk, say), the call removes the items from the keyring
+    /// itself, waiting for the keyring 1.5 seconds at the most, and logs an error. Then a later launch may
+    /// still find a sign-in that a payment under way in another process of your application brings back
+    /// after the keyring's removal, or one that this process was already saving if it ends before the
+    /// keyring has removed that too; and a sign-in made after such a logout is kept for this launch alone,
+    /// so a later launch signs the customer in anew. When
+    /// the keyring cannot remove the items either, the logout holds for this launch, and a later one may
+    /// still find the sign-in until the keyring answers. Before `setup` it does nothing but log a warning, so
+    /// call `setup` when your application starts. On another thread the mark is written before the call
+    /// returns, the wait for the keyring is made there, and the rest is done on the GUI thread without
+    /// waiting for the keyring.
     static void logout();
 
     /// Call this before `setup`: a provider that comes later may hear nothing until the next one.

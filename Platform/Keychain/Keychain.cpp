@@ -7,6 +7,8 @@
 #include "Platform/Keychain/WriteWatch.h"
 #include "Platform/Support/Diagnostics.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -121,8 +124,13 @@ auto withItems(SecretItems::Attributes wanted, Access access, Operation operatio
     });
 }
 
+/// How often a read of a set starts again when the items that it found go before it has read them.
+constexpr int maximumReads = 5;
+
 constexpr auto generationAttribute = "generation";
 constexpr auto stampAttribute = "stamp";
+/// Tells saves apart that have the same number and stamp, such as two that processes made at the same moment.
+constexpr auto identityAttribute = "save";
 
 /// The number of the set's save that made an item: an item saved on its own counts as save 0.
 qint64 generationOf(const SecretItems::Item& item)
@@ -137,6 +145,32 @@ std::optional<QByteArray> stampOf(const SecretItems::Item& item)
     return found == item.attributes.end() ? std::nullopt
                                           : std::optional(QByteArray::fromStdString(found->second));
 }
+
+/// None for items of versions that gave saves no identity.
+std::optional<std::string> identityOf(const SecretItems::Item& item)
+{
+    const auto found = item.attributes.find(identityAttribute);
+    return found == item.attributes.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// What tells one save of a set from every other. Saves are ordered by their number, and those of the same
+/// number by their identity, so that every reader takes the same one for the newest.
+struct SaveKey {
+    qint64 number = 0;
+    std::optional<std::string> identity;
+    std::optional<QByteArray> stamp;
+
+    static SaveKey of(const SecretItems::Item& item)
+    {
+        return {.number = generationOf(item), .identity = identityOf(item), .stamp = stampOf(item)};
+    }
+
+    bool operator==(const SaveKey&) const = default;
+    bool isNewerThan(const SaveKey& other) const
+    {
+        return std::tie(number, identity) > std::tie(other.number, other.identity);
+    }
+};
 
 bool counts(const Keychain::SetSaveFilter& filter, const SecretItems::Item& item)
 {
@@ -186,13 +220,15 @@ std::optional<WholeSave> newestWholeSave(const std::vector<std::vector<SecretIte
         if (counts(filter, item))
             candidates.push_back(&item);
     }
-    std::ranges::sort(candidates, std::greater(), [](const auto* item) { return generationOf(*item); });
+    std::ranges::sort(candidates, [](const auto* first, const auto* second) {
+        return SaveKey::of(*first).isNewerThan(SaveKey::of(*second));
+    });
     for (const auto* candidate : candidates) {
-        WholeSave save{.number = generationOf(*candidate), .stamp = stampOf(*candidate), .paths = {}};
+        const auto key = SaveKey::of(*candidate);
+        WholeSave save{.number = key.number, .stamp = key.stamp, .paths = {}};
         for (const auto& items : members) {
-            const auto found = std::ranges::find_if(items, [&](const SecretItems::Item& item) {
-                return generationOf(item) == save.number && stampOf(item) == save.stamp;
-            });
+            const auto found = std::ranges::find_if(
+                items, [&](const SecretItems::Item& item) { return SaveKey::of(item) == key; });
             if (found == items.end())
                 break;
             save.paths.push_back(found->path);
@@ -212,6 +248,23 @@ qint64 highestNumber(const std::vector<std::vector<SecretItems::Item>>& members)
             highest = std::max(highest, generationOf(item));
     }
     return highest;
+}
+
+/// Removes the items of the saves that a whole new one replaces. One that is left does no harm, for the newer
+/// save is read first and the next save takes it; so a failure here is logged as what it is, and the new save
+/// stands.
+void removeReplaced(const SecretConnection& connection,
+                    const std::vector<std::vector<SecretItems::Item>>& replaced)
+{
+    try {
+        for (const auto& items : replaced) {
+            for (const auto& item : items)
+                UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
+        }
+    } catch (const KeychainError& error) {
+        warnFromAnyThread(u"A keychain save was made, and items of the saves before it are left behind: "_s
+                          + error.reason());
+    }
 }
 
 /// Sends one change of the keyring, which tests may watch.
@@ -333,13 +386,22 @@ std::optional<Keychain::SetSave> Keychain::readSet(const QList<KeychainQuery>& m
     return withConnection(
         Access::reads,
         [wanted, counts](const SecretConnection& connection, const auto&) -> std::optional<SetSave> {
-            const auto found = newestWholeSave(itemsOfMembers(connection, wanted), counts);
-            if (!found)
-                return std::nullopt;
-            SetSave save{.number = found->number, .stamp = found->stamp, .values = {}};
-            for (const auto& path : found->paths)
-                save.values.append(SecretItems::secretOf(connection, path));
-            return save;
+            // Another process's save may remove the items found before their secrets are read: the save
+            // that took their place is read then.
+            for (int attempt = 1;; ++attempt) {
+                const auto found = newestWholeSave(itemsOfMembers(connection, wanted), counts);
+                if (!found)
+                    return std::nullopt;
+                try {
+                    SetSave save{.number = found->number, .stamp = found->stamp, .values = {}};
+                    for (const auto& path : found->paths)
+                        save.values.append(SecretItems::secretOf(connection, path));
+                    return save;
+                } catch (const KeychainError& error) {
+                    if (error.kind != Kind::itemNotFound || attempt == maximumReads)
+                        throw;
+                }
+            }
         });
 }
 
@@ -381,8 +443,12 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                 // Newer than all that it replaces, also when the clock has been set back since they were
                 // made.
                 const auto numbered = std::max(number, highestNumber(before) + 1);
-                const SecretItems::Attributes marked{{generationAttribute, std::to_string(numbered)},
-                                                     {stampAttribute, stamp.toStdString()}};
+                // An identity of its own keeps the keyring from replacing the items of a save that another
+                // process makes at the same moment with the same number and stamp, member by member.
+                const SecretItems::Attributes marked{
+                    {generationAttribute, std::to_string(numbered)},
+                    {stampAttribute, stamp.toStdString()},
+                    {identityAttribute, QUuid::createUuid().toString(QUuid::Id128).toStdString()}};
 
                 for (std::size_t index = 0; index < saved.size(); ++index) {
                     const SecretItems items(connection, saved[index].wanted);
@@ -395,13 +461,9 @@ void Keychain::saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                     if (value)
                         UnwaitedSaves::change([&] { items.create(saved[index].label, *value, marked); });
                 }
-                // Only now that every member of the new save is in may the earlier ones go.
-                for (const auto& items : before) {
-                    for (const auto& item : items) {
-                        if (generationOf(item) != numbered)
-                            UnwaitedSaves::change([&] { SecretItems::remove(connection, item.path); });
-                    }
-                }
+                // Only now that every member of the new save is in may the earlier ones go. Each of them is
+                // older, since the new number is above all of theirs.
+                removeReplaced(connection, before);
             },
     });
 }

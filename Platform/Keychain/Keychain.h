@@ -82,11 +82,12 @@ public:
     std::optional<SetSave> readSet(const QList<KeychainQuery>& members, const SetSaveFilter& counts) const;
     /// Saves `values` as one save of the set, stamped `stamp`, without waiting: beside the earlier saves,
     /// which it removes only once all its members are in. So a process that ends at any moment leaves the one
-    /// whole save or the other, never members of both. Its number is `number`, or one above every save that
-    /// the keyring holds by then, whichever is higher, so that it is the newest whatever the clock did. It is
-    /// not made at all when it no longer `counts` by the time the keyring takes it. A member without a value
-    /// keeps the one of the newest save that `readSet` would find then, or else its own newest item that
-    /// counts, as one saved on its own would.
+    /// whole save or the other, never members of both. Each save carries an identity of its own, so that two
+    /// that processes make at once each stay whole, and every reader takes the same one for the newest. Its
+    /// number is `number`, or one above every save that the keyring holds by then, whichever is higher, so
+    /// that it is the newest whatever the clock did. It is not made at all when it no longer `counts` by the
+    /// time the keyring takes it. A member without a value keeps the one of the newest save that `readSet`
+    /// would find then, or else its own newest item that counts, as one saved on its own would.
     void saveSetWithoutWaiting(const QList<KeychainQuery>& members,
                                const QList<std::optional<QByteArray>>& values, qint64 number,
                                const QByteArray& stamp, const SetSaveFilter& counts) const;

@@ -28,6 +28,28 @@ struct KeychainError : std::exception {
 
     const char* what() const noexcept override { return "The keychain call failed"; }
 
+    /// What went wrong, in words: the message, or what the kind says when there is none.
+    QString reason() const
+    {
+        if (!message.isEmpty())
+            return message;
+        switch (kind) {
+        case Kind::errorStatus:
+            return QStringLiteral("the keyring refused");
+        case Kind::locked:
+            return QStringLiteral("the keyring is locked");
+        case Kind::outcomeUnknown:
+            return QStringLiteral("the keyring has not answered a change that it was sent");
+        case Kind::itemAlreadyExist:
+            return QStringLiteral("the item exists already");
+        case Kind::itemNotFound:
+            return QStringLiteral("there is no such item");
+        case Kind::badFormat:
+            return QStringLiteral("the text has no UTF-8 form");
+        }
+        return QStringLiteral("the cause is unknown");
+    }
+
     Kind kind;
     QString message;
 };

@@ -1,21 +1,22 @@
 #include "Platform/Keychain/KeychainSet.h"
 
+#include "Platform/Keychain/DurableFile.h"
+#include "Platform/Keychain/MarkTurn.h"
 #include "Platform/Storage/HostFolder.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringView>
 #include <QUuid>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <tl/expected.hpp>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -46,21 +47,56 @@ struct Mark {
 
     static constexpr QByteArrayView removalPrefix = "removal ";
 
+    /// Longer than any mark that was ever written, so that a file put there by mistake is not read whole.
+    static constexpr qsizetype maximumSize = 4096;
+
+    /// Everything but the certainty that there is no such file reads as a mark that cannot be read: a
+    /// folder that may not be entered hides a removal's mark as well as any other.
     static Mark read(const QString& path)
     {
-        QFile file(path);
-        if (!file.exists())
-            return {};
-        if (!file.open(QIODevice::ReadOnly))
+        const auto name = QFile::encodeName(path);
+        struct stat status {};
+        if (lstat(name.constData(), &status) != 0)
+            return errno == ENOENT ? Mark{} : Mark{.kind = Kind::unreadable};
+        if (!S_ISREG(status.st_mode) || status.st_size > maximumSize)
             return {.kind = Kind::unreadable};
-        const auto text = file.readAll().trimmed();
+        const auto text = contentsOf(name);
+        if (!text)
+            return {.kind = Kind::unreadable};
         bool isNumber = false;
-        const auto number = text.toLongLong(&isNumber);
+        const auto number = text->toLongLong(&isNumber);
         if (isNumber)
             return {.kind = Kind::upTo, .upTo = number};
-        if (text.startsWith(removalPrefix) && text.size() > removalPrefix.size())
-            return {.kind = Kind::removal, .removal = text.sliced(removalPrefix.size())};
+        if (text->startsWith(removalPrefix) && text->size() > removalPrefix.size())
+            return {.kind = Kind::removal, .removal = text->sliced(removalPrefix.size())};
         return {.kind = Kind::unreadable};
+    }
+
+    /// The trimmed text of a file of at most `maximumSize` bytes, or none when it cannot be read whole.
+    static std::optional<QByteArray> contentsOf(const QByteArray& name)
+    {
+        const int file = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (file < 0)
+            return std::nullopt;
+        QByteArray text(maximumSize + 1, '\0');
+        qsizetype size = 0;
+        bool isFailed = false;
+        while (size < text.size()) {
+            const auto result = ::read(file, text.data() + size, text.size() - size);
+            if (result > 0)
+                size += result;
+            else if (result == 0)
+                break;
+            else if (errno != EINTR) {
+                isFailed = true;
+                break;
+            }
+        }
+        close(file);
+        if (isFailed || size > maximumSize)
+            return std::nullopt;
+        text.resize(size);
+        return text.trimmed();
     }
 
     /// What a save made under the mark is stamped with. Empty under an unreadable mark, where no save counts.
@@ -86,67 +122,21 @@ struct Mark {
     }
 };
 
-/// Why a write of the mark failed, as the system tells it.
-QString systemError()
+QString markFolder()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-/// Writes `text` as the whole file at `path`, or fails with the reason. The text is on the disk when it
-/// returns: written whole beside the old file, synced, and only then put in its place, so that a write cut
-/// short by a full disk or an end of the process leaves the old file. Qt's save file cannot promise that,
-/// since it reports a write that the disk refused from its buffer as done and ignores a failed sync.
-std::optional<QString> writeDurably(const QString& path, const QByteArray& text)
-{
-    const auto folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
-        return u"its folder %1 cannot be made"_s.arg(folder);
-
-    auto temporary = QFile::encodeName(path + u".XXXXXX"_s);
-    const int file = mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0)
-        return systemError();
-    const auto fail = [&] {
-        auto reason = systemError();
-        close(file);
-        unlink(temporary.constData());
-        return std::optional(reason);
-    };
-    for (qsizetype written = 0; written < text.size();) {
-        const auto result = write(file, text.constData() + written, text.size() - written);
-        if (result > 0)
-            written += result;
-        else if (result == 0 || errno != EINTR)
-            return fail();
-    }
-    if (fdatasync(file) != 0)
-        return fail();
-    if (close(file) != 0) {
-        auto reason = systemError();
-        unlink(temporary.constData());
-        return reason;
-    }
-    if (rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        auto reason = systemError();
-        unlink(temporary.constData());
-        return reason;
-    }
-    // The new name must outlast the process too. A file system that cannot sync a folder keeps it anyway.
-    if (const int directory = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        directory >= 0) {
-        const bool isSynced = fsync(directory) == 0 || errno == EINVAL;
-        auto reason = systemError();
-        close(directory);
-        if (!isSynced)
-            return reason;
-    }
-    return std::nullopt;
+    return hostFolder(QStandardPaths::GenericDataLocation) + u"/Keychain/"_s;
 }
 
 QString markPathOf(const QString& name)
 {
-    return hostFolder(QStandardPaths::GenericDataLocation) + u"/Keychain/"_s + pathComponent(name)
-           + u".removed"_s;
+    return markFolder() + pathComponent(name) + u".removed"_s;
+}
+
+/// The lock that writers of the mark take turns on, named apart from the temporary files of the mark's
+/// writes.
+QString turnPathOf(const QString& name)
+{
+    return markFolder() + pathComponent(name) + u".turn"_s;
 }
 
 } // namespace
@@ -155,8 +145,9 @@ QString markPathOf(const QString& name)
 /// processes of the host, such as the launch before or one that runs beside this, may remove the set too.
 /// Numbers only order saves; whether a save counts is told by its stamp, which no clock can move.
 struct KeychainSet::Numbers {
-    explicit Numbers(QString path)
-        : markPath(std::move(path))
+    explicit Numbers(const QString& name)
+        : markPath(markPathOf(name))
+        , turnPath(turnPathOf(name))
     {
     }
 
@@ -173,13 +164,27 @@ struct KeychainSet::Numbers {
                 return !stamp.isEmpty() && *saveStamp == stamp;
             return !isUnnoted && mark.keepsUnstamped(number);
         }
+
+        /// Whether a save with a ticket stamped `since` is to write a fresh mark first: when the mark could
+        /// not be read when the ticket was taken, nor now, and no removal of this process's since was refused
+        /// by the disk. Every save that came before is superseded already, and a fresh mark lets the sets
+        /// that come from now on count again.
+        bool needsFreshMark(const std::optional<QByteArray>& since) const
+        {
+            return mark.kind == Mark::Kind::unreadable && !isUnnoted && since && since->isEmpty();
+        }
     };
 
     Standing standing()
     {
         auto mark = Mark::read(markPath);
-        // A mark that has come since a removal that the disk refused belongs to a later removal.
-        if (unnoted && unnoted->markThen == mark)
+        // Only a mark that can be read and has come since a removal that the disk refused belongs to a later
+        // removal. One that has gone, or that cannot be read, tells of none.
+        const auto isLater = [&] {
+            return mark != unnoted->markThen
+                   && (mark.kind == Mark::Kind::removal || mark.kind == Mark::Kind::upTo);
+        };
+        if (unnoted && !isLater())
             return {.stamp = unnoted->stamp, .mark = std::move(mark), .isUnnoted = true};
         unnoted.reset();
         auto stamp = mark.stamp();
@@ -197,32 +202,45 @@ struct KeychainSet::Numbers {
         return lastIssued;
     }
 
-    /// Leaves a new mark, which supersedes every save made before. False, logged with what `follows`, when
-    /// the disk refuses it: then only this process knows of the removal.
-    bool supersede(QStringView follows)
+    /// Writes a new mark, which supersedes every save made before, and returns its stamp, or the reason why
+    /// the disk refused it.
+    tl::expected<QByteArray, QString> writeMark() const
+    {
+        auto stamp = QUuid::createUuid().toByteArray(QUuid::Id128);
+        if (const auto failure = writeDurably(markPath, Mark::removalPrefix.toByteArray() + stamp + '\n'))
+            return tl::unexpected(*failure);
+        return stamp;
+    }
+
+    /// Leaves a new mark, as `writeMark` does. False, logged with what `follows`, when the disk refuses it:
+    /// then only this process knows of the removal, which was made as `removal`.
+    bool supersede(Removal removal, QStringView follows)
     {
         const auto markThen = Mark::read(markPath);
-        const auto stamp = QUuid::createUuid().toByteArray(QUuid::Id128);
-        const auto failure = writeDurably(markPath, Mark::removalPrefix.toByteArray() + stamp + '\n');
-        if (!failure) {
+        const auto written = writeMark();
+        if (written) {
             unnoted.reset();
             return true;
         }
-        unnoted = {.stamp = stamp, .markThen = markThen};
+        unnoted = {
+            .stamp = QUuid::createUuid().toByteArray(QUuid::Id128), .markThen = markThen, .removal = removal};
         qCCritical(diagnostics).noquote() << "A removal from the keychain could not be noted in" << markPath
-                                          << "(" + *failure + ")." << follows;
+                                          << "(" + written.error() + ")." << follows;
         return false;
     }
 
     const QString markPath;
+    const QString turnPath;
     std::mutex mutex;
     /// The highest number that this process issued or found in the keyring.
     qint64 lastIssued = 0;
 
-    /// A removal of this process's that the disk refused, and the mark that the disk held then.
+    /// A removal of this process's that the disk refused, the mark that the disk held then, and how far the
+    /// keyring made it.
     struct Unnoted {
         QByteArray stamp;
         Mark markThen;
+        Removal removal = Removal::unsure;
     };
     std::optional<Unnoted> unnoted;
 };
@@ -238,11 +256,10 @@ std::shared_ptr<KeychainSet::Numbers> KeychainSet::numbersOf(const QString& name
     static std::mutex mutex;
     // Never destroyed: a thread may still read the set while the process exits.
     static auto* const known = new std::map<QString, std::shared_ptr<KeychainSet::Numbers>>;
-    const auto path = markPathOf(name);
     const std::scoped_lock lock(mutex);
-    auto& numbers = (*known)[path];
+    auto& numbers = (*known)[markPathOf(name)];
     if (!numbers)
-        numbers = std::make_shared<KeychainSet::Numbers>(path);
+        numbers = std::make_shared<KeychainSet::Numbers>(name);
     return numbers;
 }
 
@@ -277,30 +294,61 @@ bool KeychainSet::isSuperseded(const Keychain::SetSave& save) const
     return !m_numbers->counts(save.number, save.stamp);
 }
 
-bool KeychainSet::saveWithoutWaiting(const QList<std::optional<QByteArray>>& values,
-                                     const Ticket& since) const
+KeychainSet::Saving KeychainSet::saveWithoutWaiting(const QList<std::optional<QByteArray>>& values,
+                                                    const Ticket& since) const
 {
-    const std::scoped_lock lock(m_numbers->mutex);
-    auto standing = m_numbers->standing();
-    if (standing.mark.kind == Mark::Kind::unreadable && !standing.isUnnoted && since.m_stamp
-        && since.m_stamp->isEmpty()) {
-        // A mark that could not be read when the ticket was taken, nor now, and no removal of this process's
-        // since that the disk refused: every save that came before is superseded already, and a fresh mark
-        // lets the sets that come from now on count again.
-        if (!m_numbers->supersede(u"The save that was to mark afresh is not made."))
-            return false;
-        standing = m_numbers->standing();
-    } else if (since.m_stamp && *since.m_stamp != standing.stamp) {
-        return false;
+    {
+        const std::scoped_lock lock(m_numbers->mutex);
+        const auto standing = m_numbers->standing();
+        if (!standing.needsFreshMark(since.m_stamp)) {
+            if (since.m_stamp && *since.m_stamp != standing.stamp)
+                return Saving::afterRemoval;
+            if (standing.stamp.isEmpty())
+                return Saving::markNotRenewed;
+            ask(values, standing.stamp);
+            return Saving::asked;
+        }
     }
-    if (standing.stamp.isEmpty())
-        return false;
-    m_keychain.saveSetWithoutWaiting(m_members, values, m_numbers->nextNumber(), standing.stamp,
-                                     [numbers = m_numbers](qint64 number, const auto& stamp) {
+    return saveUnderFreshMark(values, since);
+}
+
+KeychainSet::Saving KeychainSet::saveUnderFreshMark(const QList<std::optional<QByteArray>>& values,
+                                                    const Ticket& since) const
+{
+    // The turn comes first, outside the lock that the GUI thread's tickets and saves take, so that they never
+    // wait for another process.
+    const MarkTurn turn(m_numbers->turnPath);
+    const std::scoped_lock lock(m_numbers->mutex);
+    // Another process may have written a mark before this one got the turn: then that one has the last word.
+    if (const auto standing = m_numbers->standing(); !standing.needsFreshMark(since.m_stamp))
+        return Saving::afterRemoval;
+    const auto failure = [&](const QString& why) {
+        qCWarning(diagnostics).noquote()
+            << "The keychain's mark in" << m_numbers->markPath
+            << u"cannot be read, and "_s + why + u"; the save that was to follow it is not made."_s;
+        return Saving::markNotRenewed;
+    };
+    if (!turn.isHeld())
+        return failure(
+            u"the turn to write a fresh one was not had: another process kept it, or its lock cannot be used"_s);
+    const auto written = m_numbers->writeMark();
+    if (!written)
+        return failure(u"a fresh one could not be written ("_s + written.error() + u")"_s);
+    // A process that waited out the bound may have written its mark meanwhile, which this one may have
+    // replaced: the fresh mark then stands for that removal, and no save may count under it.
+    if (!turn.isStillAlone())
+        return failure(u"the fresh one was written while another process wrote one too"_s);
+    ask(values, *written);
+    return Saving::asked;
+}
+
+void KeychainSet::ask(const QList<std::optional<QByteArray>>& values, const QByteArray& stamp) const
+{
+    m_keychain.saveSetWithoutWaiting(m_members, values, m_numbers->nextNumber(), stamp,
+                                     [numbers = m_numbers](qint64 number, const auto& saveStamp) {
                                          const std::scoped_lock lock(numbers->mutex);
-                                         return numbers->counts(number, stamp);
+                                         return numbers->counts(number, saveStamp);
                                      });
-    return true;
 }
 
 KeychainSet::Removal KeychainSet::remove() const
@@ -315,28 +363,49 @@ KeychainSet::Removal KeychainSet::supersede() const
 
 KeychainSet::Removal KeychainSet::remove(Items items) const
 {
+    std::optional<Removal> earlier;
     {
+        // A removal writes its mark even when another process kept the turn past its bound: it must hold.
+        const MarkTurn turn(m_numbers->turnPath);
         const std::scoped_lock lock(m_numbers->mutex);
-        if (m_numbers->supersede(u"The keyring is to remove it at once.")) {
+        if (const auto standing = m_numbers->standing(); standing.isUnnoted)
+            earlier = m_numbers->unnoted->removal;
+        const auto follows = earlier
+                                 ? u"An earlier removal that the disk refused has asked the keyring already."
+                                 : u"The keyring is to remove it at once.";
+        if (m_numbers->supersede(earlier.value_or(Removal::unsure), follows)) {
             if (items == Items::removeLater)
                 m_keychain.removeSetWithoutWaiting(m_members);
             return Removal::noted;
         }
     }
+    // Every save since an earlier removal that the disk refused carries a stamp that no later launch counts,
+    // and that removal has waited for the keyring: so this one need not wait again.
+    if (earlier) {
+        m_keychain.removeSetWithoutWaiting(m_members);
+        return *earlier;
+    }
     // The disk has failed, so the keyring must remove the items before the caller goes on: this is the one
     // wait for the keyring that a GUI thread may make.
+    auto removal = Removal::madeInKeyring;
     try {
         m_keychain.removeSet(m_members);
-        return Removal::madeInKeyring;
     } catch (const KeychainError& error) {
+        removal = Removal::unsure;
         qCCritical(diagnostics).noquote()
-            << "The keyring did not remove the set either (" + error.message
+            << "The keyring did not remove the set either (" + error.reason()
                    + "): the removal holds while the process runs, and in later launches only once the "
                      "keyring has made it.";
     }
-    if (items == Items::removeLater)
-        m_keychain.removeSetWithoutWaiting(m_members);
-    return Removal::unsure;
+    {
+        const std::scoped_lock lock(m_numbers->mutex);
+        if (m_numbers->unnoted)
+            m_numbers->unnoted->removal = removal;
+    }
+    // Saves of this process that were asked for before may land after the keyring's search: a removal
+    // queued behind them takes their items too.
+    m_keychain.removeSetWithoutWaiting(m_members);
+    return removal;
 }
 
 } // namespace kivo

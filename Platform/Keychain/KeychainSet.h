@@ -16,8 +16,12 @@ namespace kivo {
 /// Each save is written beside the one before, which goes only once the new one is whole, so that a process
 /// ended at any moment leaves one whole save. A removal holds from the moment it returns, in this process and
 /// in every later one, whatever the keyring or the clock does meanwhile: it leaves a mark of its own on the
-/// disk, and only saves stamped with the mark of the moment count. Make the object on the GUI thread; a copy
-/// may then be used on any thread.
+/// disk, and only saves stamped with the mark of the moment count. Processes of the host take turns to write
+/// the mark, and each save is known by an identity of its own, so that saves and removals of several
+/// processes at once leave what the last of them meant, and never members of two saves as one. When the disk
+/// refuses a removal's mark, a save that another process asked for before it, and that lands after the
+/// keyring's removal, counts again in a later launch. Make the object on the GUI thread; a copy may then be
+/// used on any thread.
 class KeychainSet final {
 public:
     /// `name` tells the set's removals apart from those of other sets on the disk.
@@ -48,11 +52,23 @@ public:
     /// Whether a removal has come since `save` was made.
     bool isSuperseded(const Keychain::SetSave& save) const;
 
+    /// What became of a save.
+    enum class Saving {
+        /// The keyring is to make it.
+        asked,
+        /// A removal has come since the ticket was taken.
+        afterRemoval,
+        /// The mark could not be read, neither when the ticket was taken nor since, and no fresh one could
+        /// be written: the disk refused it, or another process kept the turn to write marks.
+        markNotRenewed,
+    };
+
     /// Saves the values, in the members' order, without waiting, unless a removal has come since `since`
-    /// was taken: then it saves nothing and returns false. A member without a value keeps the one that the
-    /// set holds when the save is made.
-    bool saveWithoutWaiting(const QList<std::optional<QByteArray>>& values, const Ticket& since) const;
-    bool saveWithoutWaiting(const QList<std::optional<QByteArray>>& values) const
+    /// was taken. A member without a value keeps the one that the set holds when the save is made. Under a
+    /// mark that cannot be read it first writes a fresh one, which may wait for another process's write of
+    /// a mark, for the turn's bound at the most.
+    Saving saveWithoutWaiting(const QList<std::optional<QByteArray>>& values, const Ticket& since) const;
+    Saving saveWithoutWaiting(const QList<std::optional<QByteArray>>& values) const
     {
         return saveWithoutWaiting(values, ticket());
     }
@@ -69,11 +85,15 @@ public:
     };
 
     /// Supersedes every save asked for so far before it returns, and removes their items from the keyring
-    /// once it answers. It waits for the keyring only when the disk refuses the mark, for the keyring's time
-    /// limit at the most, and logs that failure. A save asked for later is kept.
+    /// once it answers. It may wait for another process's write of a mark, for the turn's bound at the most,
+    /// and then writes its own all the same. It waits for the keyring only when the disk refuses the mark,
+    /// for the keyring's time limit at the most, and logs that failure; not even then when an earlier
+    /// removal that the disk refused has waited already. A save asked for later is kept; after a removal
+    /// that the disk refused, only while the process runs.
     Removal remove() const;
     /// Supersedes the saves as `remove` does, but leaves the keyring's items to a later `remove` unless the
-    /// disk refuses the mark: for a thread that hands the rest of its work over to another.
+    /// disk refuses the mark: for a thread that hands the rest of its work over to another, which then waits
+    /// for the keyring no more.
     Removal supersede() const;
 
 private:
@@ -81,6 +101,10 @@ private:
 
     enum class Items { removeLater, keepForLater };
     Removal remove(Items items) const;
+    /// Writes a fresh mark under the turn to write marks, and then saves.
+    Saving saveUnderFreshMark(const QList<std::optional<QByteArray>>& values, const Ticket& since) const;
+    /// Asks the keyring for the save, under the mark that stamps `stamp`.
+    void ask(const QList<std::optional<QByteArray>>& values, const QByteArray& stamp) const;
 
     /// The numbers of each set are the process's, whoever asks.
     static std::shared_ptr<Numbers> numbersOf(const QString& name);

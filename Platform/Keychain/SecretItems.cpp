@@ -45,6 +45,29 @@ Owned<GVariant, g_variant_unref> ask(SecretService* service, const gchar* path, 
                 G_DBUS_CALL_FLAGS_NONE, /*timeout_msec=*/G_MAXINT));
 }
 
+/// Asks an item as `ask` does, but answers none when the item has gone meanwhile, as one that another process
+/// removed between the search and the question.
+std::optional<Owned<GVariant, g_variant_unref>> askItem(SecretService* service, const std::string& path,
+                                                        const gchar* interface, const gchar* method,
+                                                        GVariant* parameters, const GVariantType* replyType)
+{
+    GError* error = nullptr;
+    Owned<GVariant, g_variant_unref> reply(g_dbus_connection_call_sync(
+        g_dbus_proxy_get_connection(G_DBUS_PROXY(service)), g_dbus_proxy_get_name(G_DBUS_PROXY(service)),
+        path.c_str(), interface, method, parameters, replyType, G_DBUS_CALL_FLAGS_NONE,
+        /*timeout_msec=*/G_MAXINT, nullptr, &error));
+    if (const Owned<GError, g_error_free> failure{error}) {
+        // The service answers for an object that is not there as for one that has no such method.
+        const Owned<gchar, g_free> remote(g_dbus_error_get_remote_error(failure.get()));
+        const std::string_view name = remote ? remote.get() : "";
+        if (name == "org.freedesktop.DBus.Error.UnknownMethod"
+            || name == "org.freedesktop.DBus.Error.UnknownObject")
+            return std::nullopt;
+        throw KeychainError(Kind::errorStatus, QString::fromUtf8(failure->message));
+    }
+    return reply;
+}
+
 std::string defaultKeyringPath(SecretService* service)
 {
     const auto reply = ask(service, servicePath, serviceInterface, "ReadAlias",
@@ -158,9 +181,12 @@ std::vector<SecretItems::Item> SecretItems::items() const
 {
     std::vector<Item> result;
     for (const auto& path : m_search->itemPaths) {
-        const auto reply = ask(m_search->service, path.c_str(), "org.freedesktop.DBus.Properties", "Get",
-                               g_variant_new("(ss)", itemInterface, "Attributes"), G_VARIANT_TYPE("(v)"));
-        const Owned<GVariant, g_variant_unref> value(g_variant_get_child_value(reply.get(), 0));
+        const auto reply = askItem(m_search->service, path, "org.freedesktop.DBus.Properties", "Get",
+                                   g_variant_new("(ss)", itemInterface, "Attributes"), G_VARIANT_TYPE("(v)"));
+        // Gone since the search: another process has removed it.
+        if (!reply)
+            continue;
+        const Owned<GVariant, g_variant_unref> value(g_variant_get_child_value(reply->get(), 0));
         const Owned<GVariant, g_variant_unref> attributes(g_variant_get_variant(value.get()));
         Item item{.path = path, .attributes = {}};
         if (g_variant_is_of_type(attributes.get(), G_VARIANT_TYPE("a{ss}"))) {
@@ -181,9 +207,11 @@ QByteArray SecretItems::secretOf(const SecretConnection& connection, const std::
     // The item is asked itself: libsecret's call that asks the service for it never lets go of what it makes
     // for the call, some one and a half kilobytes a read, for as long as the process lives.
     auto* service = connection.service();
-    const auto reply = ask(service, path.c_str(), itemInterface, "GetSecret",
-                           g_variant_new("(o)", sessionPath(service)), G_VARIANT_TYPE("((oayays))"));
-    const Owned<GVariant, g_variant_unref> encoded(g_variant_get_child_value(reply.get(), 0));
+    const auto reply = askItem(service, path, itemInterface, "GetSecret",
+                               g_variant_new("(o)", sessionPath(service)), G_VARIANT_TYPE("((oayays))"));
+    if (!reply)
+        throw KeychainError(Kind::itemNotFound);
+    const Owned<GVariant, g_variant_unref> encoded(g_variant_get_child_value(reply->get(), 0));
     const OwnedValue value(secret_service_decode_dbus_secret(service, encoded.get()));
     if (!value)
         throw KeychainError(Kind::errorStatus, u"The keyring withholds the secret."_s);
@@ -243,8 +271,11 @@ void SecretItems::save(const QString& label, const QByteArray& secret) const
 void SecretItems::remove(const SecretConnection& connection, const std::string& path)
 {
     const auto reply =
-        ask(connection.service(), path.c_str(), itemInterface, "Delete", nullptr, G_VARIANT_TYPE("(o)"));
-    const Owned<GVariant, g_variant_unref> prompt(g_variant_get_child_value(reply.get(), 0));
+        askItem(connection.service(), path, itemInterface, "Delete", nullptr, G_VARIANT_TYPE("(o)"));
+    // Another process has removed it already.
+    if (!reply)
+        return;
+    const Owned<GVariant, g_variant_unref> prompt(g_variant_get_child_value(reply->get(), 0));
     expectNoPrompt(prompt.get());
 }
 

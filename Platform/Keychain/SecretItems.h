@@ -32,8 +32,9 @@ public:
 
     bool isEmpty() const;
     std::optional<QByteArray> firstSecret() const;
-    /// Asks each item found for its attributes.
+    /// Asks each item found for its attributes. Those that have gone since the search are left out.
     std::vector<Item> items() const;
+    /// Throws `itemNotFound` when the item has gone.
     static QByteArray secretOf(const SecretConnection&, const std::string& path);
 
     /// Makes an item with the attributes, and `extra` ones, in the default keyring. One that has the same
@@ -42,6 +43,7 @@ public:
     void setSecrets(const QByteArray& secret) const;
     /// Sets the secret of the items found, or makes one when there is none.
     void save(const QString& label, const QByteArray& secret) const;
+    /// Removes the item, unless it has gone already.
     static void remove(const SecretConnection&, const std::string& path);
     void removeAll() const;
 

@@ -109,8 +109,9 @@ void UnwaitedSaves::make(const UnwaitedSave& save)
         });
     } catch (const KeychainError& error) {
         // Nobody is waiting to hear of it, and on this thread nothing may escape.
-        const auto cause =
-            error.kind == KeychainError::Kind::locked ? u"the keyring is locked."_s : error.message;
+        auto cause = error.reason();
+        if (!cause.endsWith(u'.'))
+            cause += u'.';
         warnFromAnyThread(failureOf(save) + u' ' + cause);
     } catch (...) {
         warnFromAnyThread(failureOf(save) + u" the cause is unknown."_s);

@@ -2,39 +2,62 @@
 
 #include <mutex>
 
-namespace kivo::keychainWrites {
+namespace kivo {
 
 namespace {
 
+template<typename Watcher>
 struct Watch {
     std::mutex mutex;
-    std::function<void(Moment)> watcher;
+    Watcher watcher;
+
+    static Watch& instance()
+    {
+        // Never destroyed: a write may still be under way while the process exits.
+        static auto* const watch = new Watch;
+        return *watch;
+    }
+
+    static void set(Watcher watcher)
+    {
+        auto& watch = instance();
+        const std::scoped_lock lock(watch.mutex);
+        watch.watcher = std::move(watcher);
+    }
+
+    static Watcher current()
+    {
+        auto& watch = instance();
+        const std::scoped_lock lock(watch.mutex);
+        return watch.watcher;
+    }
 };
 
-Watch& watch()
-{
-    // Never destroyed: a write may still be under way while the process exits.
-    static auto* const instance = new Watch;
-    return *instance;
-}
+using KeychainWatch = Watch<std::function<void(keychainWrites::Moment)>>;
+using MarkWatch = Watch<std::function<void()>>;
 
 } // namespace
 
-void setWatcher(std::function<void(Moment)> watcher)
+void keychainWrites::setWatcher(std::function<void(Moment)> watcher)
 {
-    const std::scoped_lock lock(watch().mutex);
-    watch().watcher = std::move(watcher);
+    KeychainWatch::set(std::move(watcher));
 }
 
-void watch(Moment moment)
+void keychainWrites::watch(Moment moment)
 {
-    std::function<void(Moment)> watcher;
-    {
-        const std::scoped_lock lock(watch().mutex);
-        watcher = watch().watcher;
-    }
-    if (watcher)
+    if (const auto watcher = KeychainWatch::current())
         watcher(moment);
 }
 
-} // namespace kivo::keychainWrites
+void markWrites::setWatcher(std::function<void()> watcher)
+{
+    MarkWatch::set(std::move(watcher));
+}
+
+void markWrites::watch()
+{
+    if (const auto watcher = MarkWatch::current())
+        watcher();
+}
+
+} // namespace kivo

@@ -14,3 +14,14 @@ void setWatcher(std::function<void(Moment)> watcher);
 void watch(Moment moment);
 
 } // namespace kivo::keychainWrites
+
+namespace kivo::markWrites {
+
+/// Lets a test make the disk slow, or end or stop the process, in the middle of a durable write. `watcher`
+/// runs on the writing thread once the file beside the old one is written, before it is synced and put in
+/// its place. Nothing in the library sets one.
+void setWatcher(std::function<void()> watcher);
+
+void watch();
+
+} // namespace kivo::markWrites

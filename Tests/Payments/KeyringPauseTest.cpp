@@ -308,11 +308,46 @@ TEST_F(PausedKeyring, ALogoutThatTheDiskRefusesHoldsThroughTheKeyringOrSaysThatI
                 EXPECT_THAT(said, Not(HasSubstr("did not remove")));
                 expectSignedOut();
             } else {
-                // Nothing could hold the logout beyond the launch, and the host's developer learns of it.
+                // Nothing could hold the logout beyond the launch, and the host's developer learns of it and
+                // why.
                 EXPECT_THAT(said, HasSubstr("The keyring did not remove the set either"));
+                EXPECT_THAT(said, Not(HasSubstr("()")));
             }
         }
     }
+}
+
+TEST_F(PausedKeyring, ALogoutOnAnotherThreadThatTheDiskRefusesWaitsForTheKeyringThereAlone)
+{
+    // The GUI thread would stand still for the keyring's time limit, 1.5 s.
+    saveSignIn();
+    shop.setUpSdk();
+    // How long the GUI thread's turns may be apart on this machine anyway.
+    const auto usualGap = [&] {
+        const TurnGaps gaps;
+        EXPECT_FALSE(waitUntil([] { return false; }, 300ms));
+        return gaps.longest();
+    }();
+    QDir(removalsFolder()).removeRecursively();
+    QDir().mkpath(QFileInfo(removalsFolder()).path());
+    QFile blocking(removalsFolder());
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+
+    // The caller's thread has the keyring remove the sign-in, which then pauses before the GUI thread's turn.
+    std::thread(&Kivo::logout).join();
+    EXPECT_FALSE(keyringHoldsSignIn());
+    keyring.freeze();
+    {
+        const TurnGaps gaps;
+        // The part that was handed over runs before the first of these turns.
+        EXPECT_TRUE(waitUntil([&] { return gaps.turns() >= 3; }));
+        EXPECT_TRUE(keptTheirTurns(gaps, usualGap));
+    }
+    keyring.thaw();
+    QFile::remove(removalsFolder());
+    waitForKeyring();
+    EXPECT_TRUE(waitUntil([] { return !keyringHoldsSignIn(); }));
+    expectSignedOut();
 }
 
 TEST_F(PausedKeyring, ALogoutWithTheClockAnHourBehindTheSaveHolds)

@@ -1,10 +1,7 @@
 #include "Platform/Keychain/KeychainSet.h"
 
-#include "Platform/Bundle/Bundle.h"
-#include "Platform/Keychain/SecretConnection.h"
-#include "Platform/Keychain/SecretItems.h"
-#include "Platform/Storage/HostFolder.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Platform/KeychainSetSupport.h"
 #include "Tests/Support/Awaiting.h"
 #include "Tests/Support/KeyringFreeze.h"
 
@@ -13,10 +10,7 @@
 #include <QFile>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -27,84 +21,10 @@ namespace kivo::test {
 namespace {
 
 using Removal = KeychainSet::Removal;
+using Saving = KeychainSet::Saving;
 
-const QList<KeychainQuery> members{{.service = u"shop"_s, .account = u"one"_s},
-                                   {.service = u"shop"_s, .account = u"two"_s}};
-const auto setName = u"pair"_s;
-
-QString markFolder()
-{
-    return hostFolder(QStandardPaths::GenericDataLocation) + u"/Keychain"_s;
-}
-
-QString markPath()
-{
-    return markFolder() + u"/"_s + setName + u".removed"_s;
-}
-
-void writeFile(const QString& path, const QByteArray& text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
-/// The values that a read of the set finds, or none.
-std::optional<QList<QByteArray>> valuesOf(const KeychainSet& set)
-{
-    const auto save = set.read();
-    return save ? std::optional(save->values) : std::nullopt;
-}
-
-/// Items as a version that numbered its saves by the clock left them, without a stamp; number 0 stands for
-/// the version before, which saved each item on its own.
-void saveAsEarlierVersion(qint64 number, const QByteArray& first, const QByteArray& second)
-{
-    SecretConnection::use([&](const SecretConnection& connection) {
-        for (const auto& [member, value] : {std::pair(members[0], first), std::pair(members[1], second)}) {
-            const SecretItems items(connection, {{"host-application", Bundle::hostIdentity().toStdString()},
-                                                 {"service", member.service->toStdString()},
-                                                 {"account", member.account->toStdString()}});
-            items.removeAll();
-            SecretItems::Attributes numbered;
-            if (number > 0)
-                numbered["generation"] = std::to_string(number);
-            items.create(u"earlier"_s, value, numbered);
-        }
-        return 0;
-    });
-}
-
-/// Whether the keyring itself holds any item of the set.
-bool keyringHoldsAny()
-{
-    const Keychain keychain;
-    return keychain.exists(members[0]) || keychain.exists(members[1]);
-}
-
-/// Has the file system refuse this process's writes for as long as it lives, as a full disk does.
-class RefusedWrites final {
-public:
-    RefusedWrites()
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        auto refusing = m_limit;
-        refusing.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &refusing);
-    }
-    ~RefusedWrites()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    Q_DISABLE_COPY_MOVE(RefusedWrites)
-
-private:
-    rlimit m_limit{};
-    void (*m_signal)(int) = nullptr;
-};
+const auto& members = pairMembers;
+const auto& setName = pairName;
 
 } // namespace
 
@@ -112,7 +32,7 @@ TEST(KeychainSet, ARemovalSupersedesEverySaveAndEveryTicketBeforeIt)
 {
     sandbox::PrivateKeyring keyring;
     const KeychainSet set(setName, members);
-    ASSERT_TRUE(set.saveWithoutWaiting({"a1", "b1"}));
+    ASSERT_EQ(set.saveWithoutWaiting({"a1", "b1"}), Saving::asked);
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a1", "b1")));
 
     const auto beforeRemoval = set.ticket();
@@ -122,10 +42,10 @@ TEST(KeychainSet, ARemovalSupersedesEverySaveAndEveryTicketBeforeIt)
     EXPECT_TRUE(set.isSuperseded(*read));
     EXPECT_EQ(valuesOf(set), std::nullopt);
     // An answer to a request that left before the removal belongs to the sign-in that it ended.
-    EXPECT_FALSE(set.saveWithoutWaiting({"a2", "b2"}, beforeRemoval));
+    EXPECT_EQ(set.saveWithoutWaiting({"a2", "b2"}, beforeRemoval), Saving::afterRemoval);
     EXPECT_EQ(valuesOf(set), std::nullopt);
 
-    ASSERT_TRUE(set.saveWithoutWaiting({"a3", "b3"}));
+    ASSERT_EQ(set.saveWithoutWaiting({"a3", "b3"}), Saving::asked);
     // What an interrupted write of the mark leaves beside it is never read for it.
     writeFile(markPath() + u".Qx81Zt"_s, "unfinished");
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a3", "b3")));
@@ -163,7 +83,7 @@ TEST(KeychainSet, SavesOfEarlierVersionsCountUntilTheirMarkOrTheFirstRemoval)
         // Whatever the disk held, a removal and a save of this version leave only the new save.
         EXPECT_EQ(set.remove(), Removal::noted);
         EXPECT_EQ(valuesOf(set), std::nullopt);
-        ASSERT_TRUE(set.saveWithoutWaiting({"one", "two"}));
+        ASSERT_EQ(set.saveWithoutWaiting({"one", "two"}), Saving::asked);
         EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("one", "two")));
     }
 }
@@ -172,17 +92,17 @@ TEST(KeychainSet, AMarkThatCannotBeReadSupersedesEverySaveUntilTheNextSaveMarksA
 {
     sandbox::PrivateKeyring keyring;
     const KeychainSet set(setName, members);
-    ASSERT_TRUE(set.saveWithoutWaiting({"a1", "b1"}));
+    ASSERT_EQ(set.saveWithoutWaiting({"a1", "b1"}), Saving::asked);
     ASSERT_TRUE(valuesOf(set));
     const auto beforeDamage = set.ticket();
 
     writeFile(markPath(), "");
     EXPECT_EQ(valuesOf(set), std::nullopt);
     // A removal may have left that mark since the ticket was taken.
-    EXPECT_FALSE(set.saveWithoutWaiting({"a2", "b2"}, beforeDamage));
+    EXPECT_EQ(set.saveWithoutWaiting({"a2", "b2"}, beforeDamage), Saving::afterRemoval);
     EXPECT_EQ(valuesOf(set), std::nullopt);
 
-    ASSERT_TRUE(set.saveWithoutWaiting({"a3", "b3"}));
+    ASSERT_EQ(set.saveWithoutWaiting({"a3", "b3"}), Saving::asked);
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a3", "b3")));
 
     // A removal under such a mark that the disk refused leaves the mark as it was; a ticket taken before it
@@ -193,9 +113,9 @@ TEST(KeychainSet, AMarkThatCannotBeReadSupersedesEverySaveUntilTheNextSaveMarksA
         const RefusedWrites refused;
         EXPECT_EQ(set.remove(), Removal::madeInKeyring);
     }
-    EXPECT_FALSE(set.saveWithoutWaiting({"a4", "b4"}, beforeRefusedRemoval));
+    EXPECT_EQ(set.saveWithoutWaiting({"a4", "b4"}, beforeRefusedRemoval), Saving::afterRemoval);
     EXPECT_EQ(valuesOf(set), std::nullopt);
-    ASSERT_TRUE(set.saveWithoutWaiting({"a5", "b5"}));
+    ASSERT_EQ(set.saveWithoutWaiting({"a5", "b5"}), Saving::asked);
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a5", "b5")));
 }
 
@@ -208,7 +128,9 @@ TEST(KeychainSet, ARemovalThatTheDiskRefusesIsMadeInTheKeyringBeforeItReturnsOrS
         for (const bool isKeyringFrozen : {false, true}) {
             SCOPED_TRACE(testing::Message() << (refusal == Refusal::writeRefused ? "write refused" : "file")
                                             << (isKeyringFrozen ? ", keyring frozen" : ""));
-            ASSERT_TRUE(set.saveWithoutWaiting({"a", "b"}));
+            // A removal that the disk takes ends what the refused one before left to this process alone.
+            ASSERT_EQ(set.remove(), Removal::noted);
+            ASSERT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::asked);
             ASSERT_TRUE(valuesOf(set));
             const auto beforeRemoval = set.ticket();
             if (isKeyringFrozen)
@@ -240,7 +162,7 @@ TEST(KeychainSet, ARemovalThatTheDiskRefusesIsMadeInTheKeyringBeforeItReturnsOrS
             }
             // This process knows of the removal whatever the disk holds.
             EXPECT_EQ(valuesOf(set), std::nullopt);
-            EXPECT_FALSE(set.saveWithoutWaiting({"late", "late"}, beforeRemoval));
+            EXPECT_EQ(set.saveWithoutWaiting({"late", "late"}, beforeRemoval), Saving::afterRemoval);
             EXPECT_THAT(QDir(markFolder()).entryList({setName + u".removed.*"_s}, QDir::Files),
                         testing::IsEmpty());
         }

@@ -7,8 +7,10 @@ namespace kivo::test {
 TurnGaps::TurnGaps()
 {
     m_sinceLastTurn.start();
-    QObject::connect(&m_timer, &QTimer::timeout,
-                     [this] { m_longest = std::max(m_longest, m_sinceLastTurn.restart()); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        m_longest = std::max(m_longest, m_sinceLastTurn.restart());
+        ++m_turns;
+    });
     // Short enough to see every turn that matters, long enough that the loop still waits for events.
     m_timer.start(2);
 }

@@ -17,11 +17,14 @@ public:
     ~TurnGaps() = default;
 
     std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest); }
+    /// How many turns it has seen.
+    int turns() const { return m_turns; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceLastTurn;
     qint64 m_longest = 0;
+    int m_turns = 0;
 };
 
 /// How much longer than the machine's usual gap a turn may be in coming. A GUI thread that something of the

@@ -1,0 +1,94 @@
+#include "Platform/Keychain/MarkTurn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace kivo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How often a waiter tries the lock again. A mark's write takes a few milliseconds.
+constexpr std::chrono::milliseconds pollInterval{2};
+
+/// The note of one taking of the turn, of a fixed size so that each write replaces the one before whole.
+QByteArray freshNote()
+{
+    const auto note =
+        QByteArray::number(getpid()) + ' ' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    return note.leftJustified(40, ' ') + '\n';
+}
+
+QByteArray noteIn(int file)
+{
+    QByteArray note(64, '\0');
+    const auto size = pread(file, note.data(), note.size(), 0);
+    note.resize(size > 0 ? size : 0);
+    return note;
+}
+
+void leaveNote(int file, const QByteArray& note)
+{
+    // A note that cannot be written only keeps the waiters a little longer, or makes a holder give up.
+    [[maybe_unused]] const auto written = pwrite(file, note.constData(), note.size(), 0);
+}
+
+} // namespace
+
+MarkTurn::MarkTurn(const QString& path)
+    : m_note(freshNote())
+{
+    QDir().mkpath(QFileInfo(path).path());
+    m_file = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_file < 0)
+        return;
+
+    // The holder notes each taking of the turn, so a waiter counts the bound from the moment that it sees the
+    // present holder's note, and a holder that was stopped meanwhile is told from a row of quick ones.
+    auto lastNote = noteIn(m_file);
+    auto deadline = Clock::now() + bound;
+    for (;;) {
+        if (flock(m_file, LOCK_EX | LOCK_NB) == 0) {
+            leaveNote(m_file, m_note);
+            m_takenAt = Clock::now();
+            m_isHeld = true;
+            return;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return;
+        if (auto note = noteIn(m_file); note != lastNote) {
+            lastNote = std::move(note);
+            deadline = Clock::now() + bound;
+        } else if (Clock::now() >= deadline) {
+            // Past the holder: it finds this note when it looks, and knows that its turn was not its own.
+            leaveNote(m_file, m_note);
+            return;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+}
+
+MarkTurn::~MarkTurn()
+{
+    if (m_file >= 0)
+        close(m_file);
+}
+
+bool MarkTurn::isStillAlone() const
+{
+    return m_isHeld && Clock::now() - m_takenAt <= bound && noteIn(m_file) == m_note;
+}
+
+} // namespace kivo

@@ -1,0 +1,257 @@
+#include "Platform/Bundle/Bundle.h"
+#include "Platform/Keychain/KeychainSet.h"
+#include "Platform/Keychain/MarkTurn.h"
+#include "Sandbox/Keyring/PrivateKeyring.h"
+#include "Tests/Platform/KeychainSetSupport.h"
+#include "Tests/Support/Awaiting.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace kivo::test {
+
+namespace {
+
+using Removal = KeychainSet::Removal;
+using Saving = KeychainSet::Saving;
+
+/// A call of the set's that waits for another process's turn comes back by then.
+constexpr auto turnWait = MarkTurn::bound + 300ms;
+
+/// Another process of the same host that uses the set, with the tests' keyring and disk. It plays the
+/// application that the test plays.
+class SetHost final {
+public:
+    explicit SetHost(const QStringList& arguments)
+    {
+        auto playing = arguments;
+        playing.insert(1, Bundle::main().path());
+        m_process.start(QCoreApplication::applicationDirPath() + u"/KeychainHost"_s, playing);
+        m_process.waitForStarted();
+    }
+    ~SetHost()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+            m_process.waitForFinished();
+        }
+    }
+    SetHost(const SetHost&) = delete;
+    SetHost& operator=(const SetHost&) = delete;
+
+    /// The next line that the host says, or an empty one when it says none in time.
+    QByteArray nextLine()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && timer.elapsed() < 30'000)
+            m_process.waitForReadyRead(100);
+        return m_process.readLine().trimmed();
+    }
+
+    bool isStopped() const
+    {
+        QFile status(u"/proc/%1/stat"_s.arg(m_process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const auto fields = status.readAll();
+        return fields.mid(fields.lastIndexOf(')') + 2, 1) == "T";
+    }
+
+    bool waitUntilStopped() const
+    {
+        return waitUntil([&] { return isStopped(); }, 30s);
+    }
+    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
+    bool isRunning() { return m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(0); }
+
+    /// Whether the host has ended, by now or within a while.
+    bool finish() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(30'000); }
+    QByteArray errors() { return m_process.readAllStandardError(); }
+
+private:
+    QProcess m_process;
+};
+
+/// The temporary files that writes of the mark have left beside it.
+QStringList leftovers()
+{
+    return QDir(markFolder()).entryList({pairName + u".removed.*"_s}, QDir::Files | QDir::Hidden);
+}
+
+qint64 elapsedOf(const std::function<void()>& call)
+{
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    return timer.elapsed();
+}
+
+} // namespace
+
+TEST(KeychainSetProcesses, AFreshMarkNeverTakesThePlaceOfALogoutThatCameWhileItWasWritten)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    struct Case {
+        const char* what;
+        int writeTakes;
+        QByteArray saving;
+    };
+    const Case cases[] = {
+        {"the logout waits for the fresh mark", 200, "asked"},
+        {"the logout waits out the turn's bound", 1'000, "mark not renewed"},
+    };
+    for (const auto& [what, writeTakes, saving] : cases) {
+        SCOPED_TRACE(what);
+        writeFile(markPath(), "");
+        // A sign-in that left under a mark that cannot be read comes back while the customer logs out.
+        SetHost saver({u"set-save-fresh"_s, u"slow"_s, QString::number(writeTakes)});
+        ASSERT_EQ(saver.nextLine(), "writing");
+        Removal removal{};
+        EXPECT_LT(elapsedOf([&] { removal = set.remove(); }), turnWait.count());
+        EXPECT_EQ(removal, Removal::noted);
+
+        EXPECT_EQ(saver.nextLine(), saving);
+        ASSERT_TRUE(saver.finish());
+        EXPECT_EQ(valuesOf(set), std::nullopt) << saver.errors().constData();
+    }
+}
+
+TEST(KeychainSetProcesses, SavesOfTwoProcessesAtOnceLeaveOneWholeSaveForEveryRead)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    // A save numbered by a clock a year ahead has both processes number theirs one above it, the same.
+    saveAsEarlierVersion(QDateTime::currentMSecsSinceEpoch() + 365LL * 24 * 3600 * 1000, "ahead", "ahead");
+    SetHost first({u"set-saves"_s, u"first"_s, u"30"_s});
+    SetHost second({u"set-saves"_s, u"second"_s, u"30"_s});
+    int reads = 0;
+    while (first.isRunning() || second.isRunning() || reads == 0) {
+        std::optional<QList<QByteArray>> values;
+        try {
+            values = valuesOf(set);
+        } catch (const KeychainError& error) {
+            FAIL() << "A read failed while the others saved: " << error.message.toStdString();
+        }
+        ASSERT_TRUE(values);
+        ASSERT_EQ(values->at(0), values->at(1)) << "read " << reads;
+        ++reads;
+    }
+    ASSERT_TRUE(first.finish());
+    ASSERT_TRUE(second.finish());
+    // Each save was made, also where the other process had removed the items that it replaces.
+    EXPECT_THAT(first.errors().toStdString(), Not(HasSubstr("keychain")));
+    EXPECT_THAT(second.errors().toStdString(), Not(HasSubstr("keychain")));
+    const auto last = valuesOf(set);
+    ASSERT_TRUE(last);
+    EXPECT_THAT(*last,
+                testing::AnyOf(ElementsAre("first-29", "first-29"), ElementsAre("second-29", "second-29")));
+}
+
+TEST(KeychainSetProcesses, AMarkThatCannotBeReachedHidesNoLogout)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    enum class Hidden { folderClosed, markADanglingLink };
+    for (const auto hidden : {Hidden::folderClosed, Hidden::markADanglingLink}) {
+        SCOPED_TRACE(hidden == Hidden::folderClosed ? "a folder that may not be entered" : "a dangling link");
+        QDir(markFolder()).removeRecursively();
+        ASSERT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::asked);
+        ASSERT_TRUE(valuesOf(set));
+        // A logout whose mark is on the disk and whose items the keyring had not removed when it ended.
+        writeFile(markPath(), "removal 0123456789abcdef\n");
+        ASSERT_TRUE(keyringHoldsAny());
+
+        if (hidden == Hidden::folderClosed) {
+            QFile::setPermissions(markFolder(), {});
+        } else {
+            QFile::remove(markPath());
+            QFile::link(markFolder() + u"/nowhere"_s, markPath());
+        }
+        // Read by a process that meets the folder's permissions even as root.
+        SetHost reader({u"set-read"_s});
+        EXPECT_EQ(reader.nextLine(), "none");
+        ASSERT_TRUE(reader.finish());
+        QFile::setPermissions(markFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST(KeychainSetProcesses, AMarkWriteCutShortLeavesNothingAndOneUnderWayIsLeftToFinish)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    enum class Writer { killed, stopped };
+    for (const auto writer : {Writer::killed, Writer::stopped}) {
+        SCOPED_TRACE(writer == Writer::killed ? "killed" : "stopped");
+        SetHost host({u"set-logout"_s, writer == Writer::killed ? u"die"_s : u"stop"_s});
+        ASSERT_EQ(host.nextLine(), "writing");
+        if (writer == Writer::killed)
+            ASSERT_TRUE(host.finish());
+        else
+            ASSERT_TRUE(host.waitUntilStopped());
+        ASSERT_THAT(leftovers(), SizeIs(1));
+
+        EXPECT_EQ(set.remove(), Removal::noted);
+        if (writer == Writer::killed) {
+            EXPECT_THAT(leftovers(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(leftovers(), SizeIs(1));
+        host.resume();
+        EXPECT_EQ(host.nextLine(), "noted");
+        ASSERT_TRUE(host.finish());
+        EXPECT_THAT(leftovers(), IsEmpty());
+    }
+}
+
+TEST(KeychainSetProcesses, AProcessStoppedWhileItHoldsTheTurnHoldsUpNobodyForLongerThanTheBound)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    writeFile(markPath(), "");
+    const auto underUnreadableMark = set.ticket();
+    SetHost saver({u"set-save-fresh"_s, u"stop"_s});
+    ASSERT_EQ(saver.nextLine(), "writing");
+    ASSERT_TRUE(saver.waitUntilStopped());
+
+    // A save that is to mark afresh gives up, and a logout writes its mark all the same.
+    Saving saving{};
+    EXPECT_LT(elapsedOf([&] {
+                  saving = set.saveWithoutWaiting({"mine", "mine"}, underUnreadableMark);
+              }),
+              turnWait.count());
+    EXPECT_EQ(saving, Saving::markNotRenewed);
+    Removal removal{};
+    EXPECT_LT(elapsedOf([&] { removal = set.remove(); }), turnWait.count());
+    EXPECT_EQ(removal, Removal::noted);
+    EXPECT_EQ(set.saveWithoutWaiting({"after", "after"}), Saving::asked);
+    EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("after", "after")));
+
+    // The stopped process's sign-in left before the logout, and does not come back with it.
+    saver.resume();
+    EXPECT_EQ(saver.nextLine(), "mark not renewed");
+    ASSERT_TRUE(saver.finish());
+    EXPECT_EQ(valuesOf(set), std::nullopt);
+}
+
+} // namespace kivo::test
