@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace testing;
 
