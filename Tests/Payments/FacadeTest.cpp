@@ -9,6 +9,7 @@
 #include "Tests/Support/KeyringFreeze.h"
 #include "Tests/Support/Screens.h"
 #include "Tests/Support/TurnGaps.h"
+#include "Tests/Support/Warnings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -190,51 +191,6 @@ std::vector<ForeignCall> answeringEntries(KWPButton& button)
         {"KWPButton::setTapAction", "", [&button](Answer&) { button.setTapAction([] {}); }},
     };
 }
-
-/// The warnings and notes of the SDK, with the thread that logged each, while it exists. One at a time.
-class Warnings {
-public:
-    Warnings() { s_previous = qInstallMessageHandler(&record); }
-    ~Warnings()
-    {
-        qInstallMessageHandler(s_previous);
-        s_look = {};
-    }
-    Q_DISABLE_COPY_MOVE(Warnings)
-
-    /// Runs `look` on the logging thread as each warning is logged.
-    void lookAtEach(std::function<void()> look) const { s_look = std::move(look); }
-
-    /// Those of `thread`, since the last time.
-    QStringList takeFrom(std::thread::id thread) const
-    {
-        const std::scoped_lock lock(s_mutex);
-        QStringList taken;
-        std::erase_if(s_lines, [&](const auto& line) {
-            if (line.first == thread)
-                taken += line.second;
-            return line.first == thread;
-        });
-        return taken;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if ((type == QtWarningMsg || type == QtInfoMsg) && context.category == std::string_view("kivo")) {
-            const std::scoped_lock lock(s_mutex);
-            s_lines.emplace_back(std::this_thread::get_id(), text);
-            if (s_look)
-                s_look();
-        }
-        s_previous(type, context, text);
-    }
-
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::pair<std::thread::id, QString>> s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::function<void()> s_look;
-};
 
 /// Makes every resolve of `Interface` fail, until the next setup registers it again.
 template<typename Interface>
@@ -690,9 +646,6 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
          },
          KivoState::waiting},
     };
-    enum class Ending { leavesItsLoop, isDestroyedBetweenTurns };
-    enum class Window { deletedFirst, leftToTheProcess };
-
     for (const auto& stop : stops) {
         for (const auto ending : {Ending::leavesItsLoop, Ending::isDestroyedBetweenTurns}) {
             for (const auto window : {Window::deletedFirst, Window::leftToTheProcess}) {
@@ -701,13 +654,7 @@ TEST_F(Facade, AnApplicationThatEndsAnswersItsOpenPaymentOnceAndTheNextOnePaysAn
                 order = bank.registerOrder();
                 stop.reach();
                 const auto answered = shop.replies().size();
-                if (ending == Ending::leavesItsLoop)
-                    HostApp::leaveEventLoop();
-                if (window == Window::deletedFirst)
-                    delete shop.window();
-                else
-                    shop.abandonWindow();
-                HostApp::makeApplicationAnew();
+                makeApplicationAnew(ending, window);
 
                 ASSERT_EQ(shop.replies().size(), answered + 1);
                 EXPECT_EQ(shop.replies().back().state, stop.closedAs);
@@ -740,10 +687,7 @@ TEST_F(Facade, APaymentInPartsThatItsApplicationEndsTellsTheBankBeforeTheEndGoes
     } endings[] = {
         {"after its loop returned", &HostApp::leaveEventLoop},
         {"destroyed between turns",
-         [this] {
-             shop.abandonWindow();
-             HostApp::makeApplicationAnew();
-         }},
+         [this] { makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess); }},
     };
     for (const auto& [how, end] : endings) {
         SCOPED_TRACE(how);
@@ -820,10 +764,7 @@ TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopT
     {
         SCOPED_TRACE("destroyed between turns");
         payAgainFromTheAnswer(
-            [this] {
-                shop.abandonWindow();
-                HostApp::makeApplicationAnew();
-            },
+            [this] { makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess); },
             "error: Kivo::pay was called while the application ended, and did nothing. Pay in an application "
             "that runs.");
     }
@@ -838,8 +779,7 @@ TEST_F(Facade, TheStartEventOfARefusalThatTheApplicationsEndLeavesUnsentIsLogged
     shop.setUpSdk();
     EXPECT_EQ(refusalOf(methodEntry, {.invoice = QString(33, '1')}), wrongLength);
     const Warnings warnings;
-    shop.abandonWindow();
-    HostApp::makeApplicationAnew();
+    makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess);
     keyring.thaw();
 
     EXPECT_THAT(warnings.takeFrom(std::this_thread::get_id()),

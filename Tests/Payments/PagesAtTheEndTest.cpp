@@ -1,8 +1,8 @@
 #include "Sandbox/Demo/Scenarios/Confirmations.h"
 #include "Tests/Payments/WebSignInTest.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/Warnings.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,6 @@ using enum KivoState;
 
 /// The issuer's 3-D Secure page, the ID service's sign-in page, and a document that the customer opens.
 enum class Page { issuers, signIn, document };
-enum class Ending { leavesItsLoop, isDestroyedBetweenTurns };
-enum class Window { deletedFirst, leftToTheProcess };
-
 struct End {
     Page page;
     Ending ending;
@@ -43,34 +40,6 @@ std::string nameOf(const testing::TestParamInfo<End>& info)
            + (ending == Ending::leavesItsLoop ? "AfterItsLoop" : "BetweenTurns")
            + (window == Window::deletedFirst ? "WindowDeletedFirst" : "WindowLeft");
 }
-
-/// The SDK's warnings, while it exists.
-class Warnings {
-public:
-    Warnings() { s_previous = qInstallMessageHandler(&record); }
-    ~Warnings() { qInstallMessageHandler(s_previous); }
-    Q_DISABLE_COPY_MOVE(Warnings)
-
-    std::vector<std::string> lines() const
-    {
-        const std::scoped_lock lock(s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtWarningMsg && context.category == std::string_view("kivo")) {
-            const std::scoped_lock lock(s_mutex);
-            s_lines.push_back(text.toStdString());
-        }
-        s_previous(type, context, text);
-    }
-
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::string> s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 /// The web engine starts once in a process, and each of these ends it: so each runs in a process of its own.
 class PagesAtTheEnd : public WebSignInTest, public testing::WithParamInterface<End> {
@@ -110,13 +79,7 @@ TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
     openPage(page);
     customer.waitForPage(textOn(page));
     const auto answered = shop.replies().size();
-    if (ending == Ending::leavesItsLoop)
-        HostApp::leaveEventLoop();
-    if (window == Window::deletedFirst)
-        delete shop.window();
-    else
-        shop.abandonWindow();
-    HostApp::makeApplicationAnew();
+    makeApplicationAnew(ending, window);
 
     ASSERT_EQ(shop.replies().size(), answered + 1);
     EXPECT_EQ(shop.replies().back().state, cancelled);
@@ -135,7 +98,7 @@ TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
     }
     EXPECT_THAT(bank.charges(order), IsEmpty());
     EXPECT_EQ(shop.replies().size(), answered + 2);
-    EXPECT_THAT(warnings.lines(),
+    EXPECT_THAT(warnings.take(),
                 Contains(HasSubstr("the web engine ended with the application that started it")));
 }
 

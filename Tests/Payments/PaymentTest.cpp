@@ -155,6 +155,17 @@ void PaymentTest::abandonPayment()
     order = bank.registerOrder();
 }
 
+void PaymentTest::makeApplicationAnew(Ending ending, Window window)
+{
+    if (ending == Ending::leavesItsLoop)
+        HostApp::leaveEventLoop();
+    if (window == Window::deletedFirst)
+        delete shop.window();
+    else
+        shop.abandonWindow();
+    HostApp::makeApplicationAnew();
+}
+
 void PaymentTest::waitForHeldRequest()
 {
     customer.waitUntil("a request to reach the bank", [this] { return bank.heldRequests() > 0; });

@@ -38,6 +38,12 @@ struct UnsetSdk {
 inline constexpr auto idKeyCookie = "X-Sdk-Id-Key";
 inline constexpr auto refreshDataCookie = "X-Sdk-Refresh-Data";
 
+/// How the application in which a test runs comes to its end: its event loop returns first, as a host's that
+/// quits, or it is destroyed between two turns of it.
+enum class Ending { leavesItsLoop, isDestroyedBetweenTurns };
+/// What becomes of the shop's window as its application is destroyed.
+enum class Window { deletedFirst, leftToTheProcess };
+
 /// A whole payment: started through the facade, worked with real input, and checked in the bank's ledger.
 /// Animations take no time. The test fails if the bank saw a request that a correct client never sends, or
 /// if a screen had a control that the Tab key reaches and a screen reader cannot announce by name and role.
@@ -62,6 +68,10 @@ protected:
     /// Leaves whatever is on the sheet by closing the shop's window, which opens again, and takes a new
     /// order.
     void abandonPayment();
+
+    /// Ends the application in which the test runs as `ending` says, with the shop's window as `window` says,
+    /// and makes the next one, in which the test goes on as a host that makes its application anew.
+    void makeApplicationAnew(Ending ending, Window window);
 
     /// Starts the tests' shop anew, in a process of its own on the same keyring and bank, to pay a new order,
     /// and ends it once the bank has received `endpoint` from it. False if it never did.

@@ -4,12 +4,10 @@
 #include "Platform/Support/ApplicationEnd.h"
 #include "Sandbox/Bank/Bank.h"
 #include "Tests/Support/Awaiting.h"
+#include "Tests/Support/Warnings.h"
 
 #include <gmock/gmock.h>
 
-#include <mutex>
-
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace testing;
 
@@ -19,33 +17,6 @@ namespace {
 
 using sandbox::Endpoint;
 using sandbox::Fault;
-
-/// What the SDK warns of, on whichever thread.
-class Warnings final {
-public:
-    Warnings() { s_previous = qInstallMessageHandler(&record); }
-    ~Warnings() { qInstallMessageHandler(s_previous); }
-    Q_DISABLE_COPY_MOVE(Warnings)
-
-    static std::vector<std::string> take()
-    {
-        const std::scoped_lock lock(s_mutex);
-        return std::exchange(s_lines, {});
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtWarningMsg && qstrcmp(context.category, "kivo") == 0) {
-            const std::scoped_lock lock(s_mutex);
-            s_lines.push_back(text.toStdString());
-        }
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::string> s_lines;
-};
 
 /// An application whose event loop has returned, as far as the SDK can tell: no turn comes for its requests.
 class LastWords : public Test {
@@ -111,7 +82,7 @@ TEST_F(LastWords, AreDeliveredOnceBeforeTheEndGoesOnAndOnlyTroubleIsLogged)
         EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(1));
         EXPECT_EQ(bank.requests(Endpoint::statusReport).at(0).body, R"({"status": 1})");
         EXPECT_EQ(bank.connections(), connections + 1);
-        EXPECT_THAT(Warnings::take(), logged);
+        EXPECT_THAT(warnings.take(), logged);
     }
 }
 
@@ -124,7 +95,7 @@ TEST_F(LastWords, AHeldOneIsAbortedAtTheBoundAndLogged)
     EXPECT_GE(waited, 300ms);
     EXPECT_LT(waited, 1s);
     EXPECT_THAT(
-        Warnings::take(),
+        warnings.take(),
         ElementsAre("The request to /sdk-gateway/v1/statusReport that the application sent as it ended "
                     "was held by the server beyond the 300 ms that the application's end waits, and "
                     "was aborted. The server may have acted on it."));
@@ -134,7 +105,7 @@ TEST_F(LastWords, AHeldOneIsAbortedAtTheBoundAndLogged)
     bank.inject(Endpoint::statusReport, Fault::answer(200, "{}"));
     EXPECT_LT(sendAndDeliver(), 1s);
     EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(2));
-    EXPECT_THAT(Warnings::take(), IsEmpty());
+    EXPECT_THAT(warnings.take(), IsEmpty());
 }
 
 TEST_F(LastWords, WhatWasHandedToQtEarlierLeavesOnceWhetherOrNotItHadLeft)
@@ -153,7 +124,7 @@ TEST_F(LastWords, WhatWasHandedToQtEarlierLeavesOnceWhetherOrNotItHadLeft)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "The held one was taken over";
     EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(2));
     EXPECT_EQ(bank.heldRequests(), 1);
-    EXPECT_THAT(Warnings::take(), IsEmpty());
+    EXPECT_THAT(warnings.take(), IsEmpty());
     EXPECT_THROW(await(std::move(unsent)), Cancelled);
     bank.release();
     EXPECT_NO_THROW(await(std::move(held)));
