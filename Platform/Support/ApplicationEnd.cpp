@@ -4,19 +4,19 @@ namespace kivo {
 
 namespace {
 
-constinit std::atomic<ApplicationPhase> phase = ApplicationPhase::runs;
+constinit std::atomic<ApplicationPhase> currentPhase = ApplicationPhase::runs;
 constinit std::atomic<void (*)()> endSequence = nullptr;
 
 } // namespace
 
 ApplicationPhase applicationPhase()
 {
-    return phase;
+    return currentPhase;
 }
 
-void setApplicationPhase(ApplicationPhase next)
+void setApplicationPhase(ApplicationPhase phase)
 {
-    phase = next;
+    currentPhase = phase;
 }
 
 void setApplicationEndSequence(void (*sequence)())
