@@ -185,6 +185,12 @@ void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<
         Log::log(DebugLogLevel::storage,
                  u"🔑 A sign-in that answers a request made before a logout was not kept"_s);
         return;
+    case KeychainSet::Saving::markUnreadable:
+        Log::log(
+            DebugLogLevel::storage,
+            u"🔑 A sign-in was not kept: the mark of the logouts on the disk cannot be read, and may stand "
+            u"for a logout that came after its request left"_s);
+        return;
     case KeychainSet::Saving::markNotRenewed:
         Log::log(
             DebugLogLevel::storage,

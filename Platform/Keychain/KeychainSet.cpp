@@ -301,10 +301,12 @@ KeychainSet::Saving KeychainSet::saveWithoutWaiting(const QList<std::optional<QB
         const std::scoped_lock lock(m_numbers->mutex);
         const auto standing = m_numbers->standing();
         if (!standing.needsFreshMark(since.m_stamp)) {
+            // A mark that cannot be read is told apart from a removal, since it may be no more than a folder
+            // that the process may not enter.
+            if (standing.stamp.isEmpty())
+                return Saving::markUnreadable;
             if (since.m_stamp && *since.m_stamp != standing.stamp)
                 return Saving::afterRemoval;
-            if (standing.stamp.isEmpty())
-                return Saving::markNotRenewed;
             ask(values, standing.stamp);
             return Saving::asked;
         }

@@ -58,6 +58,9 @@ public:
         asked,
         /// A removal has come since the ticket was taken.
         afterRemoval,
+        /// The mark cannot be read, though it could when the ticket was taken, or the ticket is of no moment:
+        /// a removal may hide behind it, so no save counts until one marks afresh.
+        markUnreadable,
         /// The mark could not be read, neither when the ticket was taken nor since, and no fresh one could
         /// be written: the disk refused it, or another process kept the turn to write marks.
         markNotRenewed,

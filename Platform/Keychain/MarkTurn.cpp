@@ -21,12 +21,22 @@ using Clock = std::chrono::steady_clock;
 /// How often a waiter tries the lock again. A mark's write takes a few milliseconds.
 constexpr std::chrono::milliseconds pollInterval{2};
 
+/// Begins the note of a waiter that went on past a holder.
+constexpr QByteArrayView pastPrefix = "past ";
+
 /// The note of one taking of the turn, of a fixed size so that each write replaces the one before whole.
 QByteArray freshNote()
 {
     const auto note =
         QByteArray::number(getpid()) + ' ' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     return note.leftJustified(40, ' ') + '\n';
+}
+
+/// What a waiter that goes on past the holder of `note` leaves: the holder is the same, so no other waiter
+/// counts its bound afresh from it.
+QByteArray pastNote(const QByteArray& note)
+{
+    return (pastPrefix.toByteArray() + note.trimmed()).leftJustified(note.size() - 1, ' ') + '\n';
 }
 
 QByteArray noteIn(int file)
@@ -54,7 +64,9 @@ MarkTurn::MarkTurn(const QString& path)
         return;
 
     // The holder notes each taking of the turn, so a waiter counts the bound from the moment that it sees the
-    // present holder's note, and a holder that was stopped meanwhile is told from a row of quick ones.
+    // present holder's note, and a holder that was stopped meanwhile is told from a row of quick ones. A note
+    // of a waiter that went past the holder names no new holder, so it starts no count afresh: else every
+    // waiter that goes past would hold up the others for one more bound.
     auto lastNote = noteIn(m_file);
     auto deadline = Clock::now() + bound;
     for (;;) {
@@ -69,11 +81,12 @@ MarkTurn::MarkTurn(const QString& path)
         if (errno != EWOULDBLOCK)
             return;
         if (auto note = noteIn(m_file); note != lastNote) {
+            if (!note.startsWith(pastPrefix))
+                deadline = Clock::now() + bound;
             lastNote = std::move(note);
-            deadline = Clock::now() + bound;
         } else if (Clock::now() >= deadline) {
             // Past the holder: it finds this note when it looks, and knows that its turn was not its own.
-            leaveNote(m_file, m_note);
+            leaveNote(m_file, pastNote(m_note));
             return;
         }
         std::this_thread::sleep_for(pollInterval);

@@ -13,7 +13,8 @@ namespace kivo {
 /// The turn is a lock on a file beside the mark, which is never deleted, so that every process locks the
 /// same file whatever the mark's writes have replaced. A process that dies frees its turn at once; one that
 /// is stopped keeps it for as long as it is stopped, so nobody waits for one holder longer than `bound`.
-/// Whoever takes the turn past a holder notes that in the file, and the holder finds it there.
+/// Whoever takes the turn past a holder notes that in the file, and the holder finds it there; the other
+/// waiters count on from the holder's own note.
 class MarkTurn final {
 public:
     /// How long a process waits for any one holder of the turn.

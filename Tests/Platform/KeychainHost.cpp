@@ -85,6 +85,8 @@ const char* nameOf(KeychainSet::Saving saving)
         return "asked";
     case KeychainSet::Saving::afterRemoval:
         return "after removal";
+    case KeychainSet::Saving::markUnreadable:
+        return "mark unreadable";
     case KeychainSet::Saving::markNotRenewed:
         return "mark not renewed";
     }

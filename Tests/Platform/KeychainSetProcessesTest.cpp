@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -234,15 +235,21 @@ TEST(KeychainSetProcesses, AProcessStoppedWhileItHoldsTheTurnHoldsUpNobodyForLon
     ASSERT_EQ(saver.nextLine(), "writing");
     ASSERT_TRUE(saver.waitUntilStopped());
 
-    // A save that is to mark afresh gives up, and a logout writes its mark all the same.
+    // A save that is to mark afresh gives up, and a logout that waits beside it writes its mark all the same:
+    // the save's going past the holder does not start the logout's wait anew.
     Saving saving{};
-    EXPECT_LT(elapsedOf([&] {
-                  saving = set.saveWithoutWaiting({"mine", "mine"}, underUnreadableMark);
-              }),
-              turnWait.count());
-    EXPECT_EQ(saving, Saving::markNotRenewed);
+    qint64 savingTook = 0;
+    std::thread besideTheLogout([&] {
+        savingTook = elapsedOf([&] {
+            saving = set.saveWithoutWaiting({"mine", "mine"}, underUnreadableMark);
+        });
+    });
+    std::this_thread::sleep_for(100ms);
     Removal removal{};
     EXPECT_LT(elapsedOf([&] { removal = set.remove(); }), turnWait.count());
+    besideTheLogout.join();
+    EXPECT_LT(savingTook, turnWait.count());
+    EXPECT_EQ(saving, Saving::markNotRenewed);
     EXPECT_EQ(removal, Removal::noted);
     EXPECT_EQ(set.saveWithoutWaiting({"after", "after"}), Saving::asked);
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("after", "after")));

@@ -99,7 +99,7 @@ TEST(KeychainSet, AMarkThatCannotBeReadSupersedesEverySaveUntilTheNextSaveMarksA
     writeFile(markPath(), "");
     EXPECT_EQ(valuesOf(set), std::nullopt);
     // A removal may have left that mark since the ticket was taken.
-    EXPECT_EQ(set.saveWithoutWaiting({"a2", "b2"}, beforeDamage), Saving::afterRemoval);
+    EXPECT_EQ(set.saveWithoutWaiting({"a2", "b2"}, beforeDamage), Saving::markUnreadable);
     EXPECT_EQ(valuesOf(set), std::nullopt);
 
     ASSERT_EQ(set.saveWithoutWaiting({"a3", "b3"}), Saving::asked);
