@@ -1,6 +1,6 @@
 #include "KivoSdk/Composition/GuiThreadCheck.h"
 
-#include "KivoSdk/Composition/ApplicationEndSequence.h"
+#include "KivoSdk/Composition/PaymentsAtApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -121,7 +121,7 @@ void learnOfApplication(QCoreApplication* application)
         qCWarning(diagnostics) << "The SDK cannot take calls from other threads in this application.";
     }
     guiThreadId = currentThreadId();
-    watchApplicationEnd(application);
+    joinApplicationEnd(application);
 }
 
 /// Whether `work` was handed over.

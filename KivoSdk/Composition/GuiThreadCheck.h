@@ -26,8 +26,8 @@ bool isOffGuiThread();
 std::optional<QString> refusalOffGuiThread(QStringView entry);
 
 /// For an entry that opens a payment, as `refusalOffGuiThread`; on the GUI thread it refuses too from the end
-/// of the application's event loop until the next turn of events, and while the application is destroyed (see
-/// ApplicationEndSequence.h).
+/// of the application's event loop until that loop runs again, and while the application is destroyed (see
+/// PaymentsAtApplicationEnd.h).
 std::optional<QString> refusalOfPayment(QStringView entry);
 
 /// At the end of the application that the SDK knows: no thread is the GUI thread until the next one, and

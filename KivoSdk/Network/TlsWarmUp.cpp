@@ -1,5 +1,7 @@
 #include "KivoSdk/Network/TlsWarmUp.h"
 
+#include "Platform/Support/ApplicationEnd.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -16,6 +18,13 @@ QPointer<QThread>& warmer()
     return thread;
 }
 
+/// An application that quits at once, or a process that exits, must not tear Qt down under the thread.
+void awaitWarmer(EndMoment /*moment*/)
+{
+    if (warmer())
+        warmer()->wait();
+}
+
 } // namespace
 
 void warmUpTls()
@@ -26,14 +35,12 @@ void warmUpTls()
             // Qt's TLS backend, then OpenSSL and its first configuration.
             QSslSocket::supportsSsl();
             QSslConfiguration::defaultConfiguration();
+            // OpenSSL has its cleanup run at the exit, and the exit's requests need it.
+            keepFirstAtExit();
         });
         warmer() = thread;
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        // An application that quits at once must not tear Qt down under the thread.
-        qAddPostRoutine([] {
-            if (warmer())
-                warmer()->wait();
-        });
+        setEndStep(EndStep::awaitTlsLoad, &awaitWarmer);
         thread->start();
         return true;
     }();

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -166,11 +165,6 @@ void retire(Carrying retiring, SteadyClock::time_point until)
     retiring.thread.detach();
 }
 
-void finishAtEnd()
-{
-    finish(lastWordsBound);
-}
-
 std::optional<Carrying> startCarrying(Word first)
 {
     auto trip = std::make_shared<Trip>();
@@ -214,8 +208,9 @@ void send(HttpRequest request, QSslConfiguration tls)
             u"The request to %1 that the application sent as it ended could not be sent."_s.arg(path));
         return;
     }
-    runAtApplicationEnd<&finishAtEnd>();
-    [[maybe_unused]] static const bool isFinishedOnExit = std::atexit(finishAtEnd) == 0;
+    expectLastWords();
+    // The thread's connection needs Qt's network statics and OpenSSL until the exit has finished it.
+    keepFirstAtExit();
 }
 
 void finish(std::chrono::milliseconds bound)

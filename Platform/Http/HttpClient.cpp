@@ -70,18 +70,23 @@ struct Shared {
     std::optional<QList<QSslCertificate>> systemAuthorities;
 };
 
+Shared* sharedOfApplication = nullptr;
+
+void closeSharedConnections(EndMoment moment)
+{
+    if (moment != EndMoment::exit)
+        delete std::exchange(sharedOfApplication, nullptr);
+}
+
 Shared& shared()
 {
-    static Shared* instance = nullptr;
-    if (!instance) {
-        instance = new Shared;
-        qAddPostRoutine([] {
-            // Requests that nobody waits for may still wait for a turn to leave.
-            deliverLastWords();
-            delete std::exchange(instance, nullptr);
-        });
+    if (!sharedOfApplication) {
+        sharedOfApplication = new Shared;
+        // Requests that nobody waits for may still wait for a turn to leave.
+        expectLastWords();
+        setEndStep(EndStep::closeConnections, &closeSharedConnections);
     }
-    return *instance;
+    return *sharedOfApplication;
 }
 
 } // namespace

@@ -17,4 +17,8 @@ inline constexpr std::chrono::milliseconds lastWordsBound = std::chrono::seconds
 /// there are none. GUI thread only.
 void deliverLastWords(std::chrono::milliseconds bound = lastWordsBound);
 
+/// Has the application's end and the process's exit deliver the last words. Called whenever there may be
+/// some.
+void expectLastWords();
+
 } // namespace kivo

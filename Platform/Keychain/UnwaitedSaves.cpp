@@ -7,7 +7,6 @@
 #include "Platform/Support/Diagnostics.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 #include <thread>
 
@@ -44,7 +43,8 @@ UnwaitedSaves& UnwaitedSaves::ofProcess()
 
 void UnwaitedSaves::add(UnwaitedSave save)
 {
-    awaitOnQuit();
+    // A logout must hold even if the application or the process ends first.
+    setEndStep(EndStep::awaitKeychainSaves, &awaitAtEnd);
     const std::scoped_lock lock(m_mutex);
     std::erase_if(m_queue, [&](const UnwaitedSave& queued) { return overwrites(save, queued); });
     m_queue.push_back(std::move(save));
@@ -61,13 +61,7 @@ void UnwaitedSaves::add(UnwaitedSave save)
     }
 }
 
-void UnwaitedSaves::awaitOnQuit()
-{
-    [[maybe_unused]] static const bool isAwaitedOnExit = std::atexit(waitOnQuit) == 0;
-    runAtApplicationEnd<&UnwaitedSaves::waitOnQuit>();
-}
-
-void UnwaitedSaves::waitOnQuit()
+void UnwaitedSaves::awaitAtEnd(EndMoment /*moment*/)
 {
     ofProcess().waitUntilDone(Clock::time_point::max());
 }

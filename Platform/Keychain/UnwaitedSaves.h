@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Keychain/SecretItems.h"
+#include "Platform/Support/ApplicationEnd.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -51,8 +52,7 @@ public:
 private:
     UnwaitedSaves() = default;
 
-    void awaitOnQuit();
-    static void waitOnQuit();
+    static void awaitAtEnd(EndMoment moment);
     void saveAll();
     static void make(const UnwaitedSave& save);
     /// Notes that the save under way has got on.

@@ -7,7 +7,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace kivo {
 
@@ -39,7 +38,6 @@ DeferredFiles& DeferredFiles::ofProcess()
     // Never destroyed: a thread that nobody waits for, such as that of a device report, may still write
     // while the process exits.
     static auto& files = *new DeferredFiles;
-    [[maybe_unused]] static const bool isAwaitedOnExit = std::atexit(waitOnExit) == 0;
     return files;
 }
 
@@ -68,7 +66,7 @@ void DeferredFiles::write(const QString& path, std::optional<QByteArray> content
         change != m_pending.end() && change->second.content == content)
         return;
     m_pending[path] = {.content = std::move(content), .number = ++m_changes};
-    awaitOnQuit();
+    setEndStep(EndStep::awaitFiles, &awaitAtEnd);
     if (std::exchange(m_isWriting, true))
         return;
     if (!m_isExiting) {
@@ -109,20 +107,10 @@ void DeferredFiles::writePending()
     }
 }
 
-void DeferredFiles::awaitOnQuit()
-{
-    runAtApplicationEnd<&DeferredFiles::waitOnQuit>();
-}
-
-void DeferredFiles::waitOnQuit()
-{
-    ofProcess().waitUntilWritten();
-}
-
-void DeferredFiles::waitOnExit()
+void DeferredFiles::awaitAtEnd(EndMoment moment)
 {
     auto& files = ofProcess();
-    {
+    if (moment == EndMoment::exit) {
         const QMutexLocker lock(&files.m_mutex);
         files.m_isExiting = true;
     }

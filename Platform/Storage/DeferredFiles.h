@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Support/ApplicationEnd.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -43,9 +45,8 @@ private:
     };
 
     void writePending();
-    void awaitOnQuit();
-    static void waitOnQuit();
-    static void waitOnExit();
+    /// The process's exit, or its application's end, waits for what is written.
+    static void awaitAtEnd(EndMoment moment);
 
     mutable QMutex m_mutex;
     std::map<QString, Change> m_pending;

@@ -47,7 +47,7 @@ tl::expected<WebEngine*, WebEngineRefusal> loadWebEngine()
             return tl::unexpected(WebEngineRefusal{WebEngineRefusal::Cause::cannotRun, loaded.error()});
         }
         engine = *loaded;
-        engine->precedeEndWith(&runApplicationEndSequence);
+        engine->precedeEndWith([] { runApplicationEnd(EndMoment::destruction); });
     }
     if (engine->hasEnded()) {
         auto reason = u"the web engine ended with the application that started it, and it starts only once "

@@ -12,8 +12,10 @@
 #include "Tests/Support/Warnings.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -685,9 +687,10 @@ TEST_F(Facade, APaymentInPartsThatItsApplicationEndsTellsTheBankBeforeTheEndGoes
         std::string how;
         std::function<void()> end;
     } endings[] = {
-        {"after its loop returned", &HostApp::leaveEventLoop},
         {"destroyed between turns",
          [this] { makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess); }},
+        // Last, since the application pays again only in a loop of its own.
+        {"after its loop returned", &HostApp::leaveEventLoop},
     };
     for (const auto& [how, end] : endings) {
         SCOPED_TRACE(how);
@@ -713,18 +716,17 @@ TEST_F(Facade, APaymentInPartsThatItsApplicationEndsTellsTheBankBeforeTheEndGoes
                                             Optional(Field(&sandbox::Answer::status, 200))))));
         ASSERT_EQ(shop.replies().size(), answered + 1);
         EXPECT_EQ(shop.replies().back().state, KivoState::cancelled);
-
-        // Turns come back, and the quit closed the window.
-        drainEvents();
-        shop.window()->show();
     }
 }
 
-TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopTurnsAgain)
+TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilItsLoopRunsAgain)
 {
     if (!HostApp::runsAlone())
         return;
 
+    const QString quitRefusal =
+        "Kivo::pay was called after the application's event loop had returned, and did "
+        "nothing. Pay while the application's event loop runs.";
     const auto payAgainFromTheAnswer = [this](const std::function<void()>& end, const QString& refusal) {
         bank.inject(Endpoint::sessionId, Fault::badGateway());
         order = bank.registerOrder();
@@ -742,25 +744,56 @@ TEST_F(Facade, APaymentAskedForWhileTheApplicationEndsIsRefusedAtOnceUntilALoopT
         EXPECT_FALSE(KWPayService::instance()->isInProgress());
         bank.clearFaults();
     };
-
-    {
-        SCOPED_TRACE("leaving its loop");
-        payAgainFromTheAnswer(&HostApp::leaveEventLoop,
-                              "error: Kivo::pay was called after the application's event loop had returned, "
-                              "and did nothing. Pay while an event loop runs.");
-        // A loop that turns again takes payments again.
-        QString refusal;
-        QTimer::singleShot(0, qApp, [&] {
-            refusal = refusalOf(methodEntry, {.apiKey = ""});
+    // The application's loop, run again, takes a payment that goes all the way.
+    const auto payInTheLoopRunAgain = [this] {
+        const auto answered = shop.replies().size();
+        QTimer::singleShot(0, qApp, [this] {
+            // The quit closed it.
+            shop.window()->show();
+            Kivo::logout();
+            order = bank.registerOrder();
+            shop.pay(order);
+            bankApp.approve();
+            customer.click("Оплатить");
+            customer.click("Закрыть");
             QCoreApplication::quit();
         });
         QApplication::exec();
-        EXPECT_EQ(refusal, "ApiKey is empty");
-        // That loop has returned too, and events that the host processes without one bring its turns back.
+        EXPECT_EQ(shop.replies().size(), answered + 1);
+        EXPECT_EQ(shop.outcomes().back(), KivoState::success);
+        EXPECT_THAT(bank.charges(order), ElementsAre(150'000));
+    };
+
+    {
+        SCOPED_TRACE("leaving its loop");
+        payAgainFromTheAnswer(&HostApp::leaveEventLoop, u"error: "_s + quitRefusal);
+        // Events that the host processes outside the application's loop are no turn of it.
         drainEvents();
-        // The quit closed it.
-        shop.window()->show();
+        EXPECT_EQ(refusalOf(methodEntry, {.apiKey = ""}), quitRefusal);
+        payInTheLoopRunAgain();
     }
+    // That loop has quit too, so the next case starts in an application of its own.
+    makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess);
+    {
+        SCOPED_TRACE("a loop of the host's inside the quit");
+        // A host that asks, as it quits, whether to keep what is unsaved, in a dialog of its own.
+        QString refusalInTheDialog;
+        const auto dialogAtTheQuit = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&] {
+            QEventLoop dialog;
+            QTimer::singleShot(0, &dialog, [&] {
+                refusalInTheDialog = refusalOf(methodEntry, {.apiKey = ""});
+                dialog.quit();
+            });
+            dialog.exec();
+        });
+        payAgainFromTheAnswer(&HostApp::leaveEventLoop, u"error: "_s + quitRefusal);
+        QObject::disconnect(dialogAtTheQuit);
+        EXPECT_EQ(refusalInTheDialog, quitRefusal);
+        drainEvents();
+        EXPECT_EQ(refusalOf(methodEntry, {.apiKey = ""}), quitRefusal);
+        payInTheLoopRunAgain();
+    }
+    makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess);
     {
         SCOPED_TRACE("destroyed between turns");
         payAgainFromTheAnswer(
