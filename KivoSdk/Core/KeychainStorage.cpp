@@ -195,7 +195,14 @@ void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<
         Log::log(
             DebugLogLevel::storage,
             u"🔑 A sign-in was not kept: the mark of the logouts on the disk cannot be read, and no fresh "
-            u"one could be written"_s);
+            u"one was written"_s);
+        return;
+    case KeychainSet::Saving::markedLate:
+        Log::log(
+            DebugLogLevel::storage,
+            u"🔑 A sign-in was not kept: the fresh mark of the logouts that it wrote came late and stands, "
+            u"maybe in place of another process's logout; it supersedes the sign-ins saved before it, also "
+            u"any saved since such a logout, whose customers sign in again"_s);
         return;
     }
 }

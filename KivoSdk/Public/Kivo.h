@@ -141,7 +141,10 @@ public:
     /// called and while the application is alive, also against other processes of your application that sign
     /// in or log out at the same moment: by then a mark on the disk says that the saved sign-in is gone, and
     /// the keyring's items follow; a sign-in that a payment under way brings back later is not kept. It may
-    /// wait for another process's write of that mark, half a second at the most.
+    /// wait for other processes' writes of that mark, half a second at the most for each one ahead of it.
+    /// When another process's sign-in writes a fresh mark over one that could not be read, and that mark
+    /// lands after this logout's, it stands in the logout's place: the logout still holds, and sign-ins saved
+    /// since are superseded too, so those customers sign in again.
     ///
     /// When the mark cannot be written (a full disk, say), the call removes the items from the keyring
     /// itself, waiting for the keyring 1.5 seconds at the most, and logs an error. Then a later launch may

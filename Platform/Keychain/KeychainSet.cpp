@@ -5,6 +5,7 @@
 #include "Platform/Storage/HostFolder.h"
 #include "Platform/Support/Diagnostics.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QStringView>
@@ -42,6 +43,10 @@ struct Mark {
     Kind kind = Kind::none;
     qint64 upTo = 0;
     QByteArray removal;
+    /// What tells an unreadable mark from the next one: its file's type, device, inode, change time and size,
+    /// and a hash of what could be read of it, since inodes are reused and change times can be coarse. Empty
+    /// when even the file's status cannot be had, as behind a folder that may not be entered.
+    QByteArray unreadable;
 
     bool operator==(const Mark&) const = default;
 
@@ -50,8 +55,10 @@ struct Mark {
     /// Longer than any mark that was ever written, so that a file put there by mistake is not read whole.
     static constexpr qsizetype maximumSize = 4096;
 
-    /// Everything but the certainty that there is no such file reads as a mark that cannot be read: a
-    /// folder that may not be entered hides a removal's mark as well as any other.
+    /// Everything but "no such file" reads as a mark that cannot be read: a folder that may not be entered
+    /// hides a removal's mark as well as any other. "No such file" is no certainty either, since a folder of
+    /// the path that was deleted, or a link on the way to a volume that is not mounted, says the same: such a
+    /// mark reads as no removal ever noted, as a home whose files were wiped does.
     static Mark read(const QString& path)
     {
         const auto name = QFile::encodeName(path);
@@ -59,21 +66,33 @@ struct Mark {
         if (lstat(name.constData(), &status) != 0)
             return errno == ENOENT ? Mark{} : Mark{.kind = Kind::unreadable};
         if (!S_ISREG(status.st_mode) || status.st_size > maximumSize)
-            return {.kind = Kind::unreadable};
-        const auto text = contentsOf(name);
+            return unreadableAt(status, {});
+        auto text = contentsOf(name, status);
         if (!text)
-            return {.kind = Kind::unreadable};
+            return unreadableAt(status, {});
+        const auto trimmed = text->trimmed();
         bool isNumber = false;
-        const auto number = text->toLongLong(&isNumber);
+        const auto number = trimmed.toLongLong(&isNumber);
         if (isNumber)
             return {.kind = Kind::upTo, .upTo = number};
-        if (text->startsWith(removalPrefix) && text->size() > removalPrefix.size())
-            return {.kind = Kind::removal, .removal = text->sliced(removalPrefix.size())};
-        return {.kind = Kind::unreadable};
+        if (trimmed.startsWith(removalPrefix) && trimmed.size() > removalPrefix.size())
+            return {.kind = Kind::removal, .removal = trimmed.sliced(removalPrefix.size())};
+        return unreadableAt(status, *text);
     }
 
-    /// The trimmed text of a file of at most `maximumSize` bytes, or none when it cannot be read whole.
-    static std::optional<QByteArray> contentsOf(const QByteArray& name)
+    static Mark unreadableAt(const struct stat& status, const QByteArray& contents)
+    {
+        const auto number = [](auto value) { return QByteArray::number(static_cast<qint64>(value)); };
+        return {.kind = Kind::unreadable,
+                .unreadable = number(status.st_mode & S_IFMT) + ' ' + number(status.st_dev) + ' '
+                              + number(status.st_ino) + ' ' + number(status.st_ctim.tv_sec) + '.'
+                              + number(status.st_ctim.tv_nsec) + ' ' + number(status.st_size) + ' '
+                              + QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex()};
+    }
+
+    /// The text of a file of at most `maximumSize` bytes, or none when it cannot be read whole. `status`
+    /// becomes that of the file that was read, which may have taken the name's place since it was looked at.
+    static std::optional<QByteArray> contentsOf(const QByteArray& name, struct stat& status)
     {
         const int file = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (file < 0)
@@ -92,11 +111,12 @@ struct Mark {
                 break;
             }
         }
+        isFailed = isFailed || fstat(file, &status) != 0;
         close(file);
         if (isFailed || size > maximumSize)
             return std::nullopt;
         text.resize(size);
-        return text.trimmed();
+        return text;
     }
 
     /// What a save made under the mark is stamped with. Empty under an unreadable mark, where no save counts.
@@ -165,13 +185,15 @@ struct KeychainSet::Numbers {
             return !isUnnoted && mark.keepsUnstamped(number);
         }
 
-        /// Whether a save with a ticket stamped `since` is to write a fresh mark first: when the mark could
-        /// not be read when the ticket was taken, nor now, and no removal of this process's since was refused
-        /// by the disk. Every save that came before is superseded already, and a fresh mark lets the sets
-        /// that come from now on count again.
-        bool needsFreshMark(const std::optional<QByteArray>& since) const
+        /// Whether a save with the ticket `since` is to write a fresh mark first: when the mark that cannot
+        /// be read now is the one that could not be read when the ticket was taken, and no removal of this
+        /// process's since was refused by the disk. Every save that came before is superseded already, and a
+        /// fresh mark lets the sets that come from now on count again. Another unreadable mark may have come
+        /// after a removal's, so a ticket of the one before belongs to a sign-in that a removal ended.
+        bool needsFreshMark(const Ticket& since) const
         {
-            return mark.kind == Mark::Kind::unreadable && !isUnnoted && since && since->isEmpty();
+            return mark.kind == Mark::Kind::unreadable && !isUnnoted && since.isUnderUnreadableMark()
+                   && since.m_unreadableMark == mark.unreadable;
         }
     };
 
@@ -266,7 +288,8 @@ std::shared_ptr<KeychainSet::Numbers> KeychainSet::numbersOf(const QString& name
 KeychainSet::Ticket KeychainSet::ticket() const
 {
     const std::scoped_lock lock(m_numbers->mutex);
-    return Ticket(m_numbers->standing().stamp);
+    auto standing = m_numbers->standing();
+    return {std::move(standing.stamp), std::move(standing.mark.unreadable)};
 }
 
 std::optional<Keychain::SetSave> KeychainSet::read() const
@@ -300,11 +323,12 @@ KeychainSet::Saving KeychainSet::saveWithoutWaiting(const QList<std::optional<QB
     {
         const std::scoped_lock lock(m_numbers->mutex);
         const auto standing = m_numbers->standing();
-        if (!standing.needsFreshMark(since.m_stamp)) {
+        if (!standing.needsFreshMark(since)) {
             // A mark that cannot be read is told apart from a removal, since it may be no more than a folder
-            // that the process may not enter.
+            // that the process may not enter; but one that has taken the place of the unreadable mark of the
+            // ticket may have come after a removal.
             if (standing.stamp.isEmpty())
-                return Saving::markUnreadable;
+                return since.isUnderUnreadableMark() ? Saving::afterRemoval : Saving::markUnreadable;
             if (since.m_stamp && *since.m_stamp != standing.stamp)
                 return Saving::afterRemoval;
             ask(values, standing.stamp);
@@ -317,12 +341,13 @@ KeychainSet::Saving KeychainSet::saveWithoutWaiting(const QList<std::optional<QB
 KeychainSet::Saving KeychainSet::saveUnderFreshMark(const QList<std::optional<QByteArray>>& values,
                                                     const Ticket& since) const
 {
-    // The turn comes first, outside the lock that the GUI thread's tickets and saves take, so that they never
-    // wait for another process.
+    // The turn comes first, outside the lock that tickets and the other saves take, so that they never wait
+    // for another process. The save that marks afresh does wait, for the turn and for the disk's sync, on
+    // whichever thread makes it.
     const MarkTurn turn(m_numbers->turnPath);
     const std::scoped_lock lock(m_numbers->mutex);
     // Another process may have written a mark before this one got the turn: then that one has the last word.
-    if (const auto standing = m_numbers->standing(); !standing.needsFreshMark(since.m_stamp))
+    if (const auto standing = m_numbers->standing(); !standing.needsFreshMark(since))
         return Saving::afterRemoval;
     const auto failure = [&](const QString& why) {
         qCWarning(diagnostics).noquote()
@@ -336,12 +361,23 @@ KeychainSet::Saving KeychainSet::saveUnderFreshMark(const QList<std::optional<QB
     const auto written = m_numbers->writeMark();
     if (!written)
         return failure(u"a fresh one could not be written ("_s + written.error() + u")"_s);
-    // A process that waited out the bound may have written its mark meanwhile, which this one may have
-    // replaced: the fresh mark then stands for that removal, and no save may count under it.
-    if (!turn.isStillAlone())
-        return failure(u"the fresh one was written while another process wrote one too"_s);
-    ask(values, *written);
-    return Saving::asked;
+    if (turn.isStillAlone()) {
+        ask(values, *written);
+        return Saving::asked;
+    }
+    // This process held the turn past the bound, so a waiter may have gone on to write its mark, or one has
+    // (a removal's, since a save that goes past the holder gives up). Renaming cannot check what it
+    // replaces, so whichever mark landed last stands, and no save may count under this one, which may stand
+    // in that removal's place.
+    if (Mark::read(m_numbers->markPath).removal != *written)
+        return Saving::afterRemoval;
+    qCWarning(diagnostics).noquote()
+        << "A fresh keychain mark was written in" << m_numbers->markPath
+        << "while this process held the turn to write marks past its bound, or after another process went "
+           "past it, and the fresh mark stands, maybe in place of that process's: it supersedes every save "
+           "made before it, also any that other processes made after a removal meanwhile, and the save that "
+           "was to follow it is not made.";
+    return Saving::markedLate;
 }
 
 void KeychainSet::ask(const QList<std::optional<QByteArray>>& values, const QByteArray& stamp) const

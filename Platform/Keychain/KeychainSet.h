@@ -20,15 +20,18 @@ namespace kivo {
 /// the mark, and each save is known by an identity of its own, so that saves and removals of several
 /// processes at once leave what the last of them meant, and never members of two saves as one. When the disk
 /// refuses a removal's mark, a save that another process asked for before it, and that lands after the
-/// keyring's removal, counts again in a later launch. Make the object on the GUI thread; a copy may then be
-/// used on any thread.
+/// keyring's removal, counts again in a later launch; and a data folder that was deleted, or that lies behind
+/// a link to a volume that is not there, reads as one where no removal was ever noted. Make the object on the
+/// GUI thread; a copy may then be used on any thread.
 class KeychainSet final {
 public:
     /// `name` tells the set's removals apart from those of other sets on the disk.
     KeychainSet(const QString& name, QList<KeychainQuery> members);
 
     /// The removals that came before a moment. A save made with a ticket is dropped when a removal has come
-    /// since the ticket was taken: so an answer to a request that left before a removal is never kept.
+    /// since the ticket was taken: so an answer to a request that left before a removal is never kept. Under
+    /// a mark that cannot be read, the ticket knows that very file, so that a removal that came and went
+    /// under another unreadable mark is not taken for no removal.
     class Ticket final {
     public:
         /// A ticket of no moment, which every save passes, for sets that are kept by other means.
@@ -36,12 +39,17 @@ public:
 
     private:
         friend class KeychainSet;
-        explicit Ticket(QByteArray stamp)
+        Ticket(QByteArray stamp, QByteArray unreadableMark)
             : m_stamp(std::move(stamp))
+            , m_unreadableMark(std::move(unreadableMark))
         {
         }
 
+        bool isUnderUnreadableMark() const { return m_stamp && m_stamp->isEmpty(); }
+
         std::optional<QByteArray> m_stamp;
+        /// What tells the mark that could not be read when the ticket was taken from any other.
+        QByteArray m_unreadableMark;
     };
     /// The ticket of this moment.
     Ticket ticket() const;
@@ -56,20 +64,31 @@ public:
     enum class Saving {
         /// The keyring is to make it.
         asked,
-        /// A removal has come since the ticket was taken.
+        /// A removal has come since the ticket was taken, or the mark that could not be read then has given
+        /// way to another, which may have come after a removal.
         afterRemoval,
         /// The mark cannot be read, though it could when the ticket was taken, or the ticket is of no moment:
         /// a removal may hide behind it, so no save counts until one marks afresh.
         markUnreadable,
-        /// The mark could not be read, neither when the ticket was taken nor since, and no fresh one could
-        /// be written: the disk refused it, or another process kept the turn to write marks.
+        /// The mark could not be read, neither when the ticket was taken nor since, and no fresh one was
+        /// written: another process kept the turn to write marks, or the disk refused it (though one that
+        /// was put in place before its folder's sync failed stands all the same).
         markNotRenewed,
+        /// The same unreadable mark, and a fresh one was written, but the turn to write marks was not this
+        /// process's alone all the while: it held it past the bound, or another process went past it and
+        /// wrote a removal's mark. Renaming cannot check what it replaces, so the fresh mark, which landed
+        /// last, stands, maybe in that removal's place (unless the removal's lands later still). Like a
+        /// removal, it supersedes every save made before it, also those that other processes made since that
+        /// removal, whose customers sign in again; this save is not made, so nothing that a removal ended
+        /// counts under it.
+        markedLate,
     };
 
     /// Saves the values, in the members' order, without waiting, unless a removal has come since `since`
     /// was taken. A member without a value keeps the one that the set holds when the save is made. Under a
-    /// mark that cannot be read it first writes a fresh one, which may wait for another process's write of
-    /// a mark, for the turn's bound at the most.
+    /// mark that cannot be read it first writes a fresh one, and waits for that: for other processes' writes
+    /// of a mark, the turn's bound at the most for each one ahead, and for the disk's sync. That is the one
+    /// save that waits, on whichever thread makes it.
     Saving saveWithoutWaiting(const QList<std::optional<QByteArray>>& values, const Ticket& since) const;
     Saving saveWithoutWaiting(const QList<std::optional<QByteArray>>& values) const
     {
@@ -88,11 +107,11 @@ public:
     };
 
     /// Supersedes every save asked for so far before it returns, and removes their items from the keyring
-    /// once it answers. It may wait for another process's write of a mark, for the turn's bound at the most,
-    /// and then writes its own all the same. It waits for the keyring only when the disk refuses the mark,
-    /// for the keyring's time limit at the most, and logs that failure; not even then when an earlier
-    /// removal that the disk refused has waited already. A save asked for later is kept; after a removal
-    /// that the disk refused, only while the process runs.
+    /// once it answers. It may wait for other processes' writes of a mark, the turn's bound at the most for
+    /// each one ahead, and then writes its own all the same. It waits for the keyring only when the disk
+    /// refuses the mark, for the keyring's time limit at the most, and logs that failure; not even then when
+    /// an earlier removal that the disk refused has waited already. A save asked for later is kept; after a
+    /// removal that the disk refused, only while the process runs.
     Removal remove() const;
     /// Supersedes the saves as `remove` does, but leaves the keyring's items to a later `remove` unless the
     /// disk refuses the mark: for a thread that hands the rest of its work over to another, which then waits

@@ -1,5 +1,7 @@
 #include "Platform/Keychain/MarkTurn.h"
 
+#include "Platform/Keychain/WriteWatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +34,9 @@ QByteArray freshNote()
     return note.leftJustified(40, ' ') + '\n';
 }
 
-/// What a waiter that goes on past the holder of `note` leaves: the holder is the same, so no other waiter
-/// counts its bound afresh from it.
+/// What a waiter whose own note is `note` leaves when it goes on past the holder. It is not the holder's
+/// note, so the holder finds that its turn was not its own; and it begins as no holder's note does, since the
+/// holder is the same, so that no other waiter counts its bound afresh from it.
 QByteArray pastNote(const QByteArray& note)
 {
     return (pastPrefix.toByteArray() + note.trimmed()).leftJustified(note.size() - 1, ' ') + '\n';
@@ -49,7 +52,11 @@ QByteArray noteIn(int file)
 
 void leaveNote(int file, const QByteArray& note)
 {
-    // A note that cannot be written only keeps the waiters a little longer, or makes a holder give up.
+    // A note that cannot be written is not tried again. A holder's own note that is missing makes its check
+    // that the turn is still its own fail, so a save that marks afresh saves nothing under the fresh mark;
+    // and waiters count on from the note before it, so they may go past this holder sooner than the bound
+    // after it took the turn. A waiter's note that is missing leaves only the holder's check of how long it
+    // has held the turn to tell it that it was gone past.
     [[maybe_unused]] const auto written = pwrite(file, note.constData(), note.size(), 0);
 }
 
@@ -80,6 +87,7 @@ MarkTurn::MarkTurn(const QString& path)
             continue;
         if (errno != EWOULDBLOCK)
             return;
+        markTurns::watch();
         if (auto note = noteIn(m_file); note != lastNote) {
             if (!note.startsWith(pastPrefix))
                 deadline = Clock::now() + bound;

@@ -6,7 +6,8 @@ namespace kivo {
 
 namespace {
 
-template<typename Watcher>
+/// `Tag` keeps watches of the same kind of watcher apart.
+template<typename Watcher, typename Tag = void>
 struct Watch {
     std::mutex mutex;
     Watcher watcher;
@@ -34,7 +35,8 @@ struct Watch {
 };
 
 using KeychainWatch = Watch<std::function<void(keychainWrites::Moment)>>;
-using MarkWatch = Watch<std::function<void()>>;
+using MarkWatch = Watch<std::function<void()>, struct MarkWrites>;
+using TurnWatch = Watch<std::function<void()>, struct MarkTurns>;
 
 } // namespace
 
@@ -57,6 +59,17 @@ void markWrites::setWatcher(std::function<void()> watcher)
 void markWrites::watch()
 {
     if (const auto watcher = MarkWatch::current())
+        watcher();
+}
+
+void markTurns::setWatcher(std::function<void()> watcher)
+{
+    TurnWatch::set(std::move(watcher));
+}
+
+void markTurns::watch()
+{
+    if (const auto watcher = TurnWatch::current())
         watcher();
 }
 

@@ -25,3 +25,13 @@ void setWatcher(std::function<void()> watcher);
 void watch();
 
 } // namespace kivo::markWrites
+
+namespace kivo::markTurns {
+
+/// Lets a test see a process wait for the turn to write a mark, which shows nothing outside. `watcher` runs
+/// on the waiting thread each time that it finds the turn held by another. Nothing in the library sets one.
+void setWatcher(std::function<void()> watcher);
+
+void watch();
+
+} // namespace kivo::markTurns

@@ -3,6 +3,7 @@
 //
 //     KeychainHost two-applications | exit | slow-pair
 //     KeychainHost set-save-fresh <bundle> slow <ms> | stop
+//     KeychainHost set-save-later <bundle>
 //     KeychainHost set-logout <bundle> die | stop
 //     KeychainHost set-saves <bundle> <value> <count>
 //     KeychainHost set-read <bundle>
@@ -15,6 +16,8 @@
 // set "pair" of its items shop/one and shop/two, and say "writing" once they are in
 // the middle of writing the set's mark. set-save-fresh takes a ticket and saves "fresh" in both items with
 // it, its mark's write taking that long or stopping the process there; it says what became of the save.
+// set-save-later takes a ticket, says "ticket", and once it reads a line saves "late" in both items with it
+// and says what became of the save.
 // set-logout removes the set, dying or stopping in the middle of writing the mark, and says how sure the
 // removal is. set-saves saves "<value>-<n>" in both items, <count> times one after the other, each write of
 // the keyring a little late so that saves of two processes meet. set-read says the values that a read of the
@@ -89,6 +92,8 @@ const char* nameOf(KeychainSet::Saving saving)
         return "mark unreadable";
     case KeychainSet::Saving::markNotRenewed:
         return "mark not renewed";
+    case KeychainSet::Saving::markedLate:
+        return "marked late";
     }
     return "?";
 }
@@ -119,6 +124,15 @@ int useSet(const QByteArray& how, const QByteArray& argument, const QByteArray& 
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         });
         say(nameOf(set.saveWithoutWaiting({"fresh", "fresh"}, ticket)));
+        return 0;
+    }
+    if (how == "set-save-later") {
+        const auto ticket = set.ticket();
+        say("ticket");
+        char line[16];
+        if (std::fgets(line, sizeof line, stdin) == nullptr)
+            return 1;
+        say(nameOf(set.saveWithoutWaiting({"late", "late"}, ticket)));
         return 0;
     }
     if (how == "set-logout") {

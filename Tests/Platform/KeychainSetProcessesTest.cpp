@@ -1,6 +1,7 @@
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Keychain/KeychainSet.h"
 #include "Platform/Keychain/MarkTurn.h"
+#include "Platform/Keychain/WriteWatch.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Platform/KeychainSetSupport.h"
 #include "Tests/Support/Awaiting.h"
@@ -16,7 +17,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -69,6 +72,13 @@ public:
         return m_process.readLine().trimmed();
     }
 
+    /// Gives the host a line to read.
+    void tell(const QByteArray& line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(30'000);
+    }
+
     bool isStopped() const
     {
         QFile status(u"/proc/%1/stat"_s.arg(m_process.processId()));
@@ -99,42 +109,72 @@ QStringList leftovers()
     return QDir(markFolder()).entryList({pairName + u".removed.*"_s}, QDir::Files | QDir::Hidden);
 }
 
-qint64 elapsedOf(const std::function<void()>& call)
-{
-    QElapsedTimer timer;
-    timer.start();
-    call();
-    return timer.elapsed();
-}
-
 } // namespace
 
 TEST(KeychainSetProcesses, AFreshMarkNeverTakesThePlaceOfALogoutThatCameWhileItWasWritten)
 {
     sandbox::PrivateKeyring keyring;
     const KeychainSet set(pairName, pairMembers);
-    struct Case {
-        const char* what;
-        int writeTakes;
-        QByteArray saving;
-    };
-    const Case cases[] = {
-        {"the logout waits for the fresh mark", 200, "asked"},
-        {"the logout waits out the turn's bound", 1'000, "mark not renewed"},
-    };
-    for (const auto& [what, writeTakes, saving] : cases) {
-        SCOPED_TRACE(what);
+    enum class Resumed { whenTheLogoutWaits, afterTheLogout };
+    for (const auto resumed : {Resumed::whenTheLogoutWaits, Resumed::afterTheLogout}) {
+        SCOPED_TRACE(resumed == Resumed::whenTheLogoutWaits
+                         ? "the logout waits for the fresh mark"
+                         : "the logout goes past the fresh mark, which lands after it");
         writeFile(markPath(), "");
         // A sign-in that left under a mark that cannot be read comes back while the customer logs out.
-        SetHost saver({u"set-save-fresh"_s, u"slow"_s, QString::number(writeTakes)});
+        SetHost saver({u"set-save-fresh"_s, u"stop"_s});
         ASSERT_EQ(saver.nextLine(), "writing");
-        Removal removal{};
-        EXPECT_LT(elapsedOf([&] { removal = set.remove(); }), turnWait.count());
+        ASSERT_TRUE(saver.waitUntilStopped());
+        if (resumed == Resumed::whenTheLogoutWaits)
+            markTurns::setWatcher([&] { saver.resume(); });
+        // Up to its mark's write, which leaves out how long the disk takes to sync it.
+        QElapsedTimer logout;
+        qint64 logoutWrites = 0;
+        markWrites::setWatcher([&] { logoutWrites = logout.elapsed(); });
+        logout.start();
+        const auto removal = set.remove();
+        markTurns::setWatcher({});
+        markWrites::setWatcher({});
         EXPECT_EQ(removal, Removal::noted);
+        EXPECT_LT(logoutWrites, turnWait.count());
+        if (resumed == Resumed::afterTheLogout) {
+            // The customer signs in again after the logout, before the fresh mark lands.
+            ASSERT_EQ(set.saveWithoutWaiting({"again", "again"}), Saving::asked);
+            ASSERT_THAT(valuesOf(set), testing::Optional(ElementsAre("again", "again")));
+            saver.resume();
+        }
 
-        EXPECT_EQ(saver.nextLine(), saving);
+        EXPECT_EQ(saver.nextLine(), resumed == Resumed::whenTheLogoutWaits ? "asked" : "marked late");
         ASSERT_TRUE(saver.finish());
-        EXPECT_EQ(valuesOf(set), std::nullopt) << saver.errors().constData();
+        const auto errors = saver.errors();
+        // A late mark supersedes the sign-in made meanwhile too, and says so.
+        EXPECT_EQ(valuesOf(set), std::nullopt) << errors.constData();
+        if (resumed == Resumed::afterTheLogout)
+            EXPECT_THAT(errors.toStdString(), HasSubstr("the fresh mark stands"));
+    }
+}
+
+TEST(KeychainSetProcesses, ATicketTakenUnderAMarkThatCannotBeReadIsDroppedAfterALogoutThatSuchAMarkHides)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    enum class Again { writtenOverTheLogoutsMark, putInItsPlace };
+    for (const auto again : {Again::writtenOverTheLogoutsMark, Again::putInItsPlace}) {
+        SCOPED_TRACE(again == Again::putInItsPlace ? "put in its place" : "written over the logout's mark");
+        // The same text both times, as a write cut short the same way leaves it.
+        writeFile(markPath(), "removal");
+        SetHost saver({u"set-save-later"_s});
+        ASSERT_EQ(saver.nextLine(), "ticket");
+        ASSERT_EQ(set.remove(), Removal::noted);
+        ASSERT_EQ(valuesOf(set), std::nullopt);
+        if (again == Again::putInItsPlace)
+            QFile::remove(markPath());
+        writeFile(markPath(), "removal");
+
+        saver.tell("save");
+        EXPECT_EQ(saver.nextLine(), "after removal");
+        ASSERT_TRUE(saver.finish());
+        EXPECT_EQ(valuesOf(set), std::nullopt);
     }
 }
 
@@ -236,27 +276,66 @@ TEST(KeychainSetProcesses, AProcessStoppedWhileItHoldsTheTurnHoldsUpNobodyForLon
     ASSERT_TRUE(saver.waitUntilStopped());
 
     // A save that is to mark afresh gives up, and a logout that waits beside it writes its mark all the same:
-    // the save's going past the holder does not start the logout's wait anew.
-    Saving saving{};
-    qint64 savingTook = 0;
-    std::thread besideTheLogout([&] {
-        savingTook = elapsedOf([&] {
-            saving = set.saveWithoutWaiting({"mine", "mine"}, underUnreadableMark);
-        });
+    // the save's going past the holder does not start the logout's wait anew. The logout's first look at the
+    // turn is held until the save has gone past, so that its next look finds the save's note.
+    using Clock = std::chrono::steady_clock;
+    const auto logoutThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Clock::time_point> saveWaitsFrom;
+    std::optional<Clock::time_point> saveGaveUp;
+    bool isLogoutHeld = true;
+    markTurns::setWatcher([&] {
+        std::unique_lock lock(mutex);
+        if (std::this_thread::get_id() != logoutThread) {
+            if (!saveWaitsFrom)
+                saveWaitsFrom = Clock::now();
+            changed.notify_all();
+        } else if (isLogoutHeld) {
+            isLogoutHeld = false;
+            changed.wait_for(lock, 30s, [&] { return saveGaveUp.has_value(); });
+        }
     });
-    std::this_thread::sleep_for(100ms);
-    Removal removal{};
-    EXPECT_LT(elapsedOf([&] { removal = set.remove(); }), turnWait.count());
+    Clock::time_point logoutWrites;
+    markWrites::setWatcher([&] { logoutWrites = Clock::now(); });
+    Saving saving{};
+    std::thread besideTheLogout([&] {
+        const auto answer = set.saveWithoutWaiting({"mine", "mine"}, underUnreadableMark);
+        const std::scoped_lock lock(mutex);
+        saving = answer;
+        saveGaveUp = Clock::now();
+        changed.notify_all();
+    });
+    bool isSaveWaiting = false;
+    {
+        std::unique_lock lock(mutex);
+        isSaveWaiting = changed.wait_for(lock, 30s, [&] { return saveWaitsFrom.has_value(); });
+    }
+    const auto logoutFrom = Clock::now();
+    const auto removal = set.remove();
     besideTheLogout.join();
-    EXPECT_LT(savingTook, turnWait.count());
+    markTurns::setWatcher({});
+    markWrites::setWatcher({});
+    ASSERT_TRUE(isSaveWaiting);
+    ASSERT_TRUE(saveGaveUp);
+    // Each waits the bound from its own first look at the turn, so the logout writes about as long after the
+    // save gave up as it began to wait after it. A wait begun anew would add most of a bound.
+    const auto gap = logoutFrom - *saveWaitsFrom;
+    const auto ms = [](auto duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration);
+    };
+    EXPECT_LT(logoutWrites - *saveGaveUp, gap + MarkTurn::bound / 2)
+        << "the logout wrote " << ms(logoutWrites - *saveGaveUp).count()
+        << " ms after the save gave up, and began " << ms(gap).count() << " ms after it";
+    EXPECT_LT(*saveGaveUp - *saveWaitsFrom, turnWait);
     EXPECT_EQ(saving, Saving::markNotRenewed);
     EXPECT_EQ(removal, Removal::noted);
     EXPECT_EQ(set.saveWithoutWaiting({"after", "after"}), Saving::asked);
     EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("after", "after")));
 
-    // The stopped process's sign-in left before the logout, and does not come back with it.
+    // The stopped process's sign-in left before the logout, and does not come back with its late mark.
     saver.resume();
-    EXPECT_EQ(saver.nextLine(), "mark not renewed");
+    EXPECT_EQ(saver.nextLine(), "marked late");
     ASSERT_TRUE(saver.finish());
     EXPECT_EQ(valuesOf(set), std::nullopt);
 }
