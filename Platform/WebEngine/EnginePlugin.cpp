@@ -1,7 +1,6 @@
 #include "Platform/WebEngine/EnginePage.h"
 #include "Platform/WebEngine/EngineStart.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -47,7 +46,7 @@ std::shared_ptr<QWebEngineProfile> currentProfile;
 enum class EngineStage { unstarted, started, ended };
 EngineStage stage = EngineStage::unstarted;
 
-void (*sequenceBeforeEnd)() = nullptr;
+void (*keepEndFirst)() = nullptr;
 
 std::shared_ptr<QWebEngineProfile> makeProfile()
 {
@@ -61,36 +60,35 @@ std::shared_ptr<QWebEngineProfile> makeProfile()
     return profile;
 }
 
-/// Runs while the engine is still there. What shows a page is taken down first, then what is left of the
-/// pages goes, and the profile last, since the engine's end expects to find no page of it.
-void endEngine()
+/// The engine and the widgets that draw its pages add routines of the application's end as they are made,
+/// the first page's and the first drawing widget's among them, and Qt runs the routine added last first.
+void engineMayHaveAddedRoutine()
 {
-    if (sequenceBeforeEnd)
-        sequenceBeforeEnd();
-    EnginePage::deleteAll();
-    currentProfile.reset();
-    stage = EngineStage::ended;
-}
-
-/// The engine and the widgets that draw its pages add routines of their own end as they are made, the first
-/// page's and the first drawing widget's among them. Qt runs the routine added last first.
-void putEndFirst()
-{
-    qRemovePostRoutine(&endEngine);
-    qAddPostRoutine(&endEngine);
+    if (keepEndFirst)
+        keepEndFirst();
 }
 
 } // namespace
 
 class EnginePlugin final : public QObject, public WebEngine {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/3")
+    Q_PLUGIN_METADATA(IID "KivoSdk.WebEngine/4")
     Q_INTERFACES(kivo::WebEngine)
 
 public:
     std::optional<QString> obstacle() const override { return findEngineObstacle(); }
     bool hasEnded() const override { return stage == EngineStage::ended; }
-    void precedeEndWith(void (*sequence)()) override { sequenceBeforeEnd = sequence; }
+    void keepEndFirstWith(void (*routine)()) override { keepEndFirst = routine; }
+
+    void takeDownPages() override
+    {
+        // What shows a page has been taken down by now; what is left goes, and the profile last, since the
+        // engine's end expects to find no page of it.
+        EnginePage::deleteAll();
+        currentProfile.reset();
+        if (stage == EngineStage::started)
+            stage = EngineStage::ended;
+    }
 
     WebPage* makePage(WebPageClient& client, const QByteArrayList& trustAnchors) override
     {
@@ -101,7 +99,7 @@ public:
             currentProfile = makeProfile();
         auto* page = new EnginePage(currentProfile, client, trustAnchors);
         stage = EngineStage::started;
-        putEndFirst();
+        engineMayHaveAddedRoutine();
         // The widget that draws the page comes later, when the page has something to draw.
         page->widget()->installEventFilter(this);
         return page;
@@ -113,7 +111,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded && stage == EngineStage::started)
-            putEndFirst();
+            engineMayHaveAddedRoutine();
         return QObject::eventFilter(watched, event);
     }
 };

@@ -58,9 +58,17 @@ public:
     /// so that no later application can have a page: making one would crash. Cheap, and asked before each.
     virtual bool hasEnded() const = 0;
 
-    /// Has `sequence` run when the application that started the engine ends, before the engine takes its
-    /// pages down: it is the SDK's own account of that end, which takes down whatever shows a page.
-    virtual void precedeEndWith(void (*sequence)()) = 0;
+    /// The engine, the widgets that draw its pages and the pages themselves add routines of the
+    /// application's end as they are made, and Qt runs the routine added last first. The engine calls
+    /// `keepEndFirst` each time that it may have added one, so that the SDK's end, which takes the pages
+    /// down, still comes before them.
+    virtual void keepEndFirstWith(void (*keepEndFirst)()) = 0;
+
+    /// Deletes what is left of the pages, telling each client, and drops their profile: after the engine's
+    /// own end a page would crash when it is hidden or deleted. A started engine has ended then, and makes
+    /// no further page. The application that started the engine calls this as it ends, before the engine's
+    /// own end.
+    virtual void takeDownPages() = 0;
 
     /// `trustAnchors` are authorities in PEM form that count besides the system's. Only while the engine has
     /// not ended.
@@ -72,4 +80,4 @@ public:
 
 } // namespace kivo
 
-Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/3")
+Q_DECLARE_INTERFACE(kivo::WebEngine, "KivoSdk.WebEngine/4")

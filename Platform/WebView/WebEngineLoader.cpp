@@ -47,7 +47,10 @@ tl::expected<WebEngine*, WebEngineRefusal> loadWebEngine()
             return tl::unexpected(WebEngineRefusal{WebEngineRefusal::Cause::cannotRun, loaded.error()});
         }
         engine = *loaded;
-        engine->precedeEndWith([] { runApplicationEnd(EndMoment::destruction); });
+        engine->keepEndFirstWith(&keepEndFirst);
+        // Once is enough: the engine starts with this first page and ends with its application, and no
+        // later application has a page.
+        setEndStep(EndStep::takeDownPages, [](EndMoment) { engine->takeDownPages(); });
     }
     if (engine->hasEnded()) {
         auto reason = u"the web engine ended with the application that started it, and it starts only once "

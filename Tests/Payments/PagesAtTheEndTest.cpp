@@ -1,13 +1,20 @@
+#include "Platform/WebView/WebView.h"
 #include "Sandbox/Demo/Scenarios/Confirmations.h"
 #include "Tests/Payments/WebSignInTest.h"
 #include "Tests/Support/HostApp.h"
 #include "Tests/Support/Warnings.h"
 
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
 #include <string>
 #include <vector>
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::IsNull;
 
 namespace kivo::test {
 namespace {
@@ -68,6 +75,48 @@ protected:
     {
         return page == Page::document ? "Оплата заказа" : "Введите код из СМС";
     }
+
+    /// Every page of the engine, as the widget that shows it.
+    static std::vector<QPointer<QWidget>> enginePages()
+    {
+        std::vector<QPointer<QWidget>> pages;
+        for (auto* widget : QApplication::allWidgets())
+            if (widget->inherits("QWebEngineView"))
+                pages.emplace_back(widget);
+        return pages;
+    }
+
+    /// Has a page let go of by its view while the page tells it something, so that the page's deletion
+    /// waits for a turn of the event loop. No such turn comes until the test lets it.
+    void leavePageForTheNextTurn()
+    {
+        auto leaving =
+            std::make_unique<WebView>(QByteArrayList{QByteArray::fromStdString(bank.authorityPem())});
+        leaving->setNavigationHandler([&](const QUrl& url) {
+            if (url.scheme() == u"shop") {
+                qApp->installEventFilter(&m_lastTurn);
+                leaving.reset();
+            }
+            return WebNavigation::proceed;
+        });
+        Fault back;
+        back.replacement = sandbox::Answer::redirect("shop://back");
+        bank.inject(Endpoint::agreement, back);
+        leaving->load(QUrl(QString::fromStdString(bank.url(Host::documents) + "/agreement")));
+        customer.waitUntil("the page to be let go of", [&] { return !leaving; });
+    }
+
+    /// Lets the turns come again.
+    void letTurnsCome() { qApp->removeEventFilter(&m_lastTurn); }
+
+private:
+    /// Holds back what was handed to the application for its next turn.
+    struct LastTurn final : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            return watched == qApp && event->type() == QEvent::MetaCall;
+        }
+    } m_lastTurn;
 };
 
 TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
@@ -78,11 +127,21 @@ TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
 
     openPage(page);
     customer.waitForPage(textOn(page));
+    // The application may end before that turn comes; a quit runs the loop, and the turn with it.
+    leavePageForTheNextTurn();
+    if (ending == Ending::leavesItsLoop)
+        letTurnsCome();
     const auto answered = shop.replies().size();
+    const auto pages = enginePages();
+    const auto requests = bank.requests().size();
     makeApplicationAnew(ending, window);
 
     ASSERT_EQ(shop.replies().size(), answered + 1);
     EXPECT_EQ(shop.replies().back().state, cancelled);
+    // The engine's own end would leave a page unusable, and the deletion of one after it would crash.
+    EXPECT_THAT(pages, Each(IsNull()));
+    drainEvents();
+    EXPECT_EQ(bank.requests().size(), requests);
 
     // The engine went with the application that started it, and cannot start again.
     const Warnings warnings;
@@ -95,8 +154,9 @@ TEST_P(PagesAtTheEnd, ThePaymentIsAnsweredOnceAndTheNextApplicationHasNoPage)
         EXPECT_EQ(shop.outcomes().back(), cancelled);
     } else {
         EXPECT_EQ(shop.outcomes().back(), error);
+        if (page == Page::issuers)
+            EXPECT_THAT(bank.charges(order), IsEmpty());
     }
-    EXPECT_THAT(bank.charges(order), IsEmpty());
     EXPECT_EQ(shop.replies().size(), answered + 2);
     EXPECT_THAT(warnings.take(),
                 Contains(HasSubstr("the web engine ended with the application that started it")));

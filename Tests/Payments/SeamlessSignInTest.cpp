@@ -3,7 +3,15 @@
 #include "Platform/WebView/WebView.h"
 #include "Tests/Payments/WebSignInTest.h"
 #include "Tests/Support/HostApp.h"
+#include "Tests/Support/TurnGaps.h"
+#include "Tests/Support/Warnings.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
+
+using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 namespace kivo::test {
@@ -105,6 +113,39 @@ TEST_F(SeamlessSignIn, APageThatNeverReturnsIsGivenUp)
 
     Clock::instance().advance(WebView::loadTimeout);
     expectOneFallBackToTheBankApp();
+}
+
+TEST_F(SeamlessSignIn, ALaterApplicationFallsBackToTheBankAppAsSoonAsAPageThatFails)
+{
+    if (!HostApp::runsAlone())
+        return;
+    const auto fallBack = [&] {
+        const auto openedBefore = bankApp.openedLinks().size();
+        QElapsedTimer sincePay;
+        sincePay.start();
+        shop.pay(order);
+        customer.waitUntil("the bank's app to open",
+                           [&] { return bankApp.openedLinks().size() > openedBefore; });
+        return std::chrono::milliseconds(sincePay.elapsed());
+    };
+
+    // The first application starts the engine, whose page fails.
+    bank.inject(Endpoint::authorizePage, Fault::badGateway());
+    const auto inTheFirst = fallBack();
+    abandonPayment();
+    Kivo::logout();
+    makeApplicationAnew(Ending::isDestroyedBetweenTurns, Window::leftToTheProcess);
+
+    // The engine ended with it, and the later application can have no page at all.
+    bankApp.shareToken();
+    const Warnings warnings;
+    const auto inTheLater = fallBack();
+    EXPECT_LE(inTheLater, inTheFirst + turnAllowance)
+        << "against " << inTheFirst.count() << " ms in the first";
+    EXPECT_THAT(warnings.take(),
+                Contains(HasSubstr("the web engine ended with the application that started it")));
+    bankApp.approve();
+    waitForPaymentScreen();
 }
 
 TEST_F(SeamlessSignIn, OtherRedirectsGoOn)

@@ -35,6 +35,8 @@ Task<> IdServiceFlow::signInSeamlessly()
     WebPageView page;
     page.setNavigationHandler([this, signedIn](const QUrl& url) { return handleWebViewURL(url, signedIn); });
     QObject::connect(&page, &WebView::failed, giveUp);
+    // In a later application of the process no page can be had at all, which is as good as one that failed.
+    QObject::connect(&page, &WebView::unavailable, giveUp);
     page.load(address);
 
     // A page may also load well and then wait for a person who cannot see it.
