@@ -184,6 +184,8 @@ itemsOfMembers(const SecretConnection& connection, const std::vector<SecretItems
 {
     std::vector<std::vector<SecretItems::Item>> result;
     for (const auto& member : members) {
+        if (!result.empty())
+            keychainReads::watch(result.size());
         auto items = SecretItems(connection, member).items();
         std::ranges::sort(items, {}, &SecretItems::Item::path);
         result.push_back(std::move(items));

@@ -21,11 +21,11 @@
 // removal is. set-saves saves "first-<n>" or "second-<n>" in both items, <count> times one after the
 // other, and meets the other host through files in <meeting folder> at each save, so that both number it
 // alike and their writes of the keyring go: the first's of shop/one, the second's of both, the first's of
-// shop/two. set-saves-for saves "<value>-<n>" for that long, with pauses now and then, and says "saved <n>";
-// set-reads-for reads the set for that long, with pauses now and then, and says "<reads> read, <n> none,
-// <n> failed". set-read says the values that a read of the set finds, or "none", with the permissions of
-// files and folders biting as they do for every user but root; with <folder> it says "entered" instead when
-// it can still enter that folder.
+// shop/two. set-saves-for saves "<value>-<n>" for that long, pausing now and then between saves, and says
+// "saved <n>"; set-reads-for reads the set for that long, pausing now and then in the middle of a read, and
+// says "<reads> read, <n> none, <n> failed". set-read says the values that a read of the set finds, or
+// "none", with the permissions of files and folders biting as they do for every user but root; with <folder>
+// it says "entered" instead when it can still enter that folder.
 
 #include "Platform/Bundle/Bundle.h"
 #include "Platform/Keychain/Keychain.h"
@@ -100,7 +100,7 @@ bool meetPermissions()
     return true;
 }
 
-/// Now and then, a pause of 30 to 80 ms, which lets the other processes' calls meet this one's anew.
+/// Now and then, a pause of 30 to 80 ms, in which another process's save may pass.
 void pauseNowAndThen()
 {
     if (QRandomGenerator::global()->bounded(4) == 0)
@@ -266,6 +266,8 @@ int useSet(const QByteArray& how, const QList<QByteArray>& arguments)
         return 0;
     }
     if (how == "set-reads-for") {
+        // Between the listings of the members, where a save that passes the read leaves it no whole one.
+        keychainReads::setWatcher([](std::size_t) { pauseNowAndThen(); });
         QElapsedTimer elapsed;
         elapsed.start();
         int reads = 0;
@@ -278,7 +280,6 @@ int useSet(const QByteArray& how, const QList<QByteArray>& arguments)
                 std::fprintf(stderr, "%s\n", error.reason().toLocal8Bit().constData());
                 ++failures;
             }
-            pauseNowAndThen();
         }
         say(QByteArray::number(reads) + " read, " + QByteArray::number(nones) + " none, "
             + QByteArray::number(failures) + " failed");

@@ -183,7 +183,6 @@ TEST(KeychainSetProcesses, AReadBesideOtherProcessesSavesFindsTheSignInThatStand
     const KeychainSet set(pairName, pairMembers);
     ASSERT_EQ(set.saveWithoutWaiting({"before", "before"}), Saving::asked);
     ASSERT_TRUE(valuesOf(set));
-    // For a minute, and with pauses on both sides, so that the reads meet the saves at every point of them.
     const auto seconds = u"60"_s;
     SetHost firstSaver({u"set-saves-for"_s, u"first"_s, seconds});
     SetHost secondSaver({u"set-saves-for"_s, u"second"_s, seconds});
@@ -195,8 +194,9 @@ TEST(KeychainSetProcesses, AReadBesideOtherProcessesSavesFindsTheSignInThatStand
         std::cout << "A reader beside two savers: " << said.constData() << '\n';
         EXPECT_THAT(said.toStdString(), testing::EndsWith(" read, 0 none, 0 failed"))
             << reader->errors().constData();
-        EXPECT_TRUE(reader->finish());
     }
+    for (auto* reader : {&firstReader, &secondReader})
+        EXPECT_TRUE(reader->finish());
     for (auto* saver : {&firstSaver, &secondSaver}) {
         const auto said = saver->nextLine(within);
         std::cout << "A saver: " << said.constData() << '\n';
