@@ -237,7 +237,7 @@ TEST(KeychainSetProcesses, AMarkThatCannotBeReachedHidesNoLogout)
         QFile::setPermissions(markFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (said == "entered")
             GTEST_SKIP() << "The reader entered the folder that was closed to it, so its read cannot tell.";
-        EXPECT_EQ(said, "none");
+        EXPECT_EQ(said.toStdString(), "none");
     }
 }
 
