@@ -183,6 +183,8 @@ TEST(KeychainSetProcesses, AReadBesideOtherProcessesSavesFindsTheSignInThatStand
     const KeychainSet set(pairName, pairMembers);
     ASSERT_EQ(set.saveWithoutWaiting({"before", "before"}), Saving::asked);
     ASSERT_TRUE(valuesOf(set));
+    // For a minute, the savers pausing now and then between saves and the readers between the listings of
+    // the members, where a save that passes a read leaves a listing without a whole save.
     const auto seconds = u"60"_s;
     SetHost firstSaver({u"set-saves-for"_s, u"first"_s, seconds});
     SetHost secondSaver({u"set-saves-for"_s, u"second"_s, seconds});
