@@ -1,11 +1,13 @@
 #include "Platform/Keychain/DurableFile.h"
 
+#include "Platform/Keychain/OwnFolder.h"
 #include "Platform/Keychain/WriteWatch.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -26,45 +29,70 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-/// The six characters that the system puts in place of those of the temporary files' pattern.
-constexpr auto temporarySuffix = ".XXXXXX";
+/// The temporary files' names: the file's own, a dot and six characters of these.
+constexpr QByteArrayView temporaryCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype temporarySuffixSize = 6;
 
-/// Whether `name` still names the open `file`.
-bool stillNames(int file, const char* name)
+/// Whether `name` in `folder` still names the open `file`.
+bool stillNames(int file, int folder, const char* name)
 {
     struct stat opened {};
     struct stat named {};
-    return fstat(file, &opened) == 0 && lstat(name, &named) == 0 && opened.st_dev == named.st_dev
-           && opened.st_ino == named.st_ino;
+    return fstat(file, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-/// Removes the temporary files of writes of `path` whose writers have gone: nobody holds their lock.
-void removeLeftovers(const QString& path)
+/// Removes the temporary files of writes of `name` in `folder` whose writers have gone: nobody holds their
+/// lock.
+void removeLeftovers(int folder, const QByteArray& name)
 {
-    const QFileInfo info(path);
-    const QDir folder(info.path());
-    const auto pattern = info.fileName() + u".??????"_s;
-    for (const auto& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const auto leftover = QFile::encodeName(folder.filePath(name));
-        const int file = open(leftover.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int listed = dup(folder);
+    if (listed < 0)
+        return;
+    DIR* const entries = fdopendir(listed);
+    if (!entries) {
+        close(listed);
+        return;
+    }
+    const auto prefix = name + '.';
+    std::vector<QByteArray> found;
+    while (const auto* entry = readdir(entries)) {
+        const QByteArrayView entryName(entry->d_name);
+        if (entryName.size() == prefix.size() + temporarySuffixSize && entryName.startsWith(prefix))
+            found.emplace_back(entryName.toByteArray());
+    }
+    closedir(entries);
+    for (const auto& leftover : found) {
+        // A link is never followed: it may lead out of the folder.
+        const int file = openat(folder, leftover.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (file < 0)
             continue;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0 && stillNames(file, leftover.constData()))
-            unlink(leftover.constData());
+        if (flock(file, LOCK_EX | LOCK_NB) == 0 && stillNames(file, folder, leftover.constData()))
+            unlinkat(folder, leftover.constData(), 0);
         close(file);
     }
 }
 
-/// Makes a temporary file beside `path` and locks it, or fails with the reason. A file that another write
-/// took for a leftover between its making and its lock is left to that write.
-std::optional<int> lockedTemporary(const QString& path, QByteArray& name)
+/// Makes a temporary file 0600 beside `name` in `folder` and locks it, or fails with the reason. A file
+/// that another write took for a leftover between its making and its lock is left to that write.
+std::optional<int> lockedTemporary(int folder, const QByteArray& name, QByteArray& temporary)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        name = QFile::encodeName(path + QLatin1StringView(temporarySuffix));
-        const int file = mkostemp(name.data(), O_CLOEXEC);
-        if (file < 0)
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = name + '.';
+        for (qsizetype index = 0; index < temporarySuffixSize; ++index)
+            temporary += temporaryCharacters[QRandomGenerator::global()->bounded(temporaryCharacters.size())];
+        // Made anew, so that no file or link that is there already is written through.
+        const int file = openat(folder, temporary.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file < 0) {
+            if (errno == EEXIST)
+                continue;
             return std::nullopt;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0 && stillNames(file, name.constData()))
+        }
+        // The umask may have narrowed it.
+        fchmod(file, S_IRUSR | S_IWUSR);
+        if (flock(file, LOCK_EX | LOCK_NB) == 0 && stillNames(file, folder, temporary.constData()))
             return file;
         close(file);
     }
@@ -76,19 +104,21 @@ std::optional<int> lockedTemporary(const QString& path, QByteArray& name)
 
 std::optional<QString> writeDurably(const QString& path, const QByteArray& text)
 {
-    const auto folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
-        return u"its folder %1 cannot be made"_s.arg(folder);
-    removeLeftovers(path);
+    const QFileInfo info(path);
+    const OwnFolder folder(info.path());
+    if (!folder.isOpen())
+        return u"its folder %1 cannot be had (%2)"_s.arg(info.path(), systemError());
+    const auto name = QFile::encodeName(info.fileName());
+    removeLeftovers(folder.descriptor(), name);
 
     QByteArray temporary;
-    const auto opened = lockedTemporary(path, temporary);
+    const auto opened = lockedTemporary(folder.descriptor(), name, temporary);
     if (!opened)
         return systemError();
     const int file = *opened;
     const auto fail = [&] {
         auto reason = systemError();
-        unlink(temporary.constData());
+        unlinkat(folder.descriptor(), temporary.constData(), 0);
         close(file);
         return std::optional(reason);
     };
@@ -103,18 +133,13 @@ std::optional<QString> writeDurably(const QString& path, const QByteArray& text)
     if (fdatasync(file) != 0)
         return fail();
     // The file stays open, and so locked, until it is in place: a closed one could be taken for a leftover.
-    if (rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+    // The rename replaces a link that is there, never what it leads to.
+    if (renameat(folder.descriptor(), temporary.constData(), folder.descriptor(), name.constData()) != 0)
         return fail();
     close(file);
     // The new name must outlast the process too. A file system that cannot sync a folder keeps it anyway.
-    if (const int directory = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        directory >= 0) {
-        const bool isSynced = fsync(directory) == 0 || errno == EINVAL;
-        auto reason = systemError();
-        close(directory);
-        if (!isSynced)
-            return reason;
-    }
+    if (fsync(folder.descriptor()) != 0 && errno != EINVAL)
+        return systemError();
     return std::nullopt;
 }
 

@@ -177,14 +177,26 @@ bool counts(const Keychain::SetSaveFilter& filter, const SecretItems::Item& item
     return filter(generationOf(item), stampOf(item));
 }
 
-/// Each member's items, searched one after the other on the connection.
+/// Each member's items, searched one after the other on the connection, in the order of their paths, so
+/// that two listings of the same items are alike whatever order the keyring answers in.
 std::vector<std::vector<SecretItems::Item>>
 itemsOfMembers(const SecretConnection& connection, const std::vector<SecretItems::Attributes>& members)
 {
     std::vector<std::vector<SecretItems::Item>> result;
-    for (const auto& member : members)
-        result.push_back(SecretItems(connection, member).items());
+    for (const auto& member : members) {
+        if (!result.empty())
+            keychainReads::watch(result.size());
+        auto items = SecretItems(connection, member).items();
+        std::ranges::sort(items, {}, &SecretItems::Item::path);
+        result.push_back(std::move(items));
+    }
     return result;
+}
+
+/// Whether no member has any item.
+bool isEmpty(const std::vector<std::vector<SecretItems::Item>>& members)
+{
+    return std::ranges::all_of(members, [](const auto& items) { return items.empty(); });
 }
 
 /// The path of the newest of `items` that counts.
@@ -386,21 +398,35 @@ std::optional<Keychain::SetSave> Keychain::readSet(const QList<KeychainQuery>& m
     return withConnection(
         Access::reads,
         [wanted, counts](const SecretConnection& connection, const auto&) -> std::optional<SetSave> {
-            // Another process's save may remove the items found before their secrets are read: the save
+            // The members are listed one after the other, so another process's save may replace them all
+            // between two listings, and a listing then holds no whole save although one stands. So only two
+            // listings in a row that agree show that none stands. A keyring that never lets them agree is
+            // given up on as one that does not answer, since the caller has given up by then.
+            const auto until = std::chrono::steady_clock::now() + timeLimit;
+            std::optional<std::vector<std::vector<SecretItems::Item>>> listedBefore;
+            // Another process's save may also remove the items found before their secrets are read: the save
             // that took their place is read then.
-            for (int attempt = 1;; ++attempt) {
-                const auto found = newestWholeSave(itemsOfMembers(connection, wanted), counts);
-                if (!found)
-                    return std::nullopt;
+            for (int secretReads = 0;;) {
+                auto listed = itemsOfMembers(connection, wanted);
+                const auto found = newestWholeSave(listed, counts);
+                if (!found) {
+                    if (isEmpty(listed) || listed == listedBefore)
+                        return std::nullopt;
+                    if (std::chrono::steady_clock::now() >= until)
+                        throw KeychainError(Kind::errorStatus, u"The keyring does not answer."_s);
+                    listedBefore = std::move(listed);
+                    continue;
+                }
                 try {
                     SetSave save{.number = found->number, .stamp = found->stamp, .values = {}};
                     for (const auto& path : found->paths)
                         save.values.append(SecretItems::secretOf(connection, path));
                     return save;
                 } catch (const KeychainError& error) {
-                    if (error.kind != Kind::itemNotFound || attempt == maximumReads)
+                    if (error.kind != Kind::itemNotFound || ++secretReads == maximumReads)
                         throw;
                 }
+                listedBefore.reset();
             }
         });
 }

@@ -78,7 +78,8 @@ public:
     using SetSaveFilter = std::function<bool(qint64 number, const std::optional<QByteArray>& stamp)>;
 
     /// The newest save of the set `members` that holds each of them and that `counts`. Items that were saved
-    /// one by one count as save number 0, without a stamp.
+    /// one by one count as save number 0, without a stamp. A save that another process makes meanwhile never
+    /// hides the one that stands: it answers none only when the keyring held no such save at one moment.
     std::optional<SetSave> readSet(const QList<KeychainQuery>& members, const SetSaveFilter& counts) const;
     /// Saves `values` as one save of the set, stamped `stamp`, without waiting: beside the earlier saves,
     /// which it removes only once all its members are in. So a process that ends at any moment leaves the one

@@ -1,14 +1,15 @@
 #include "Platform/Keychain/MarkTurn.h"
 
+#include "Platform/Keychain/OwnFolder.h"
 #include "Platform/Keychain/WriteWatch.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,12 +27,15 @@ constexpr std::chrono::milliseconds pollInterval{2};
 /// Begins the note of a waiter that went on past a holder.
 constexpr QByteArrayView pastPrefix = "past ";
 
-/// The note of one taking of the turn, of a fixed size so that each write replaces the one before whole.
+/// The size of every note, so that each write replaces the one before whole.
+constexpr qsizetype noteSize = 41;
+
+/// The note of one taking of the turn.
 QByteArray freshNote()
 {
     const auto note =
         QByteArray::number(getpid()) + ' ' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    return note.leftJustified(40, ' ') + '\n';
+    return note.leftJustified(noteSize - 1, ' ') + '\n';
 }
 
 /// What a waiter whose own note is `note` leaves when it goes on past the holder. It is not the holder's
@@ -42,9 +46,11 @@ QByteArray pastNote(const QByteArray& note)
     return (pastPrefix.toByteArray() + note.trimmed()).leftJustified(note.size() - 1, ' ') + '\n';
 }
 
+/// The note at the start of the file. What follows it is left over from elsewhere, since no note is longer,
+/// and would tell a holder from its own note falsely if it were read too.
 QByteArray noteIn(int file)
 {
-    QByteArray note(64, '\0');
+    QByteArray note(noteSize, '\0');
     const auto size = pread(file, note.data(), note.size(), 0);
     note.resize(size > 0 ? size : 0);
     return note;
@@ -65,10 +71,20 @@ void leaveNote(int file, const QByteArray& note)
 MarkTurn::MarkTurn(const QString& path)
     : m_note(freshNote())
 {
-    QDir().mkpath(QFileInfo(path).path());
-    m_file = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The lock is written to, so it must be a file of the folder's own: a link, or a name that another
+    // holds too, would have the note written over a file of the user's elsewhere, and a FIFO may block.
+    const OwnFolder folder(QFileInfo(path).path());
+    if (!folder.isOpen())
+        return;
+    m_file = openat(folder.descriptor(), QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_file < 0)
         return;
+    if (!isOwnPlainFile(m_file)) {
+        close(m_file);
+        m_file = -1;
+        return;
+    }
 
     // The holder notes each taking of the turn, so a waiter counts the bound from the moment that it sees the
     // present holder's note, and a holder that was stopped meanwhile is told from a row of quick ones. A note

@@ -28,6 +28,8 @@ public:
     struct Item {
         std::string path;
         Attributes attributes;
+
+        bool operator==(const Item&) const = default;
     };
 
     bool isEmpty() const;

@@ -34,11 +34,23 @@ struct Watch {
     }
 };
 
+using ReadWatch = Watch<std::function<void(std::size_t)>>;
 using KeychainWatch = Watch<std::function<void(keychainWrites::Moment)>>;
 using MarkWatch = Watch<std::function<void()>, struct MarkWrites>;
 using TurnWatch = Watch<std::function<void()>, struct MarkTurns>;
 
 } // namespace
+
+void keychainReads::setWatcher(std::function<void(std::size_t listed)> watcher)
+{
+    ReadWatch::set(std::move(watcher));
+}
+
+void keychainReads::watch(std::size_t listed)
+{
+    if (const auto watcher = ReadWatch::current())
+        watcher(listed);
+}
 
 void keychainWrites::setWatcher(std::function<void(Moment)> watcher)
 {

@@ -1,6 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+
+namespace kivo::keychainReads {
+
+/// Lets a test hold up a read of a set in the middle, where another process's save may pass it. `watcher`
+/// runs on the reading thread after each member's listing but the last, given how many members it has
+/// listed. Nothing in the library sets one.
+void setWatcher(std::function<void(std::size_t listed)> watcher);
+
+void watch(std::size_t listed);
+
+} // namespace kivo::keychainReads
 
 namespace kivo::keychainWrites {
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <sys/types.h>
@@ -19,6 +20,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -63,11 +65,11 @@ public:
     SetHost& operator=(const SetHost&) = delete;
 
     /// The next line that the host says, or an empty one when it says none in time.
-    QByteArray nextLine()
+    QByteArray nextLine(std::chrono::milliseconds within = 30s)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!m_process.canReadLine() && timer.elapsed() < 30'000)
+        while (!m_process.canReadLine() && timer.elapsed() < within.count())
             m_process.waitForReadyRead(100);
         return m_process.readLine().trimmed();
     }
@@ -182,10 +184,14 @@ TEST(KeychainSetProcesses, SavesOfTwoProcessesAtOnceLeaveOneWholeSaveForEveryRea
 {
     sandbox::PrivateKeyring keyring;
     const KeychainSet set(pairName, pairMembers);
-    // A save numbered by a clock a year ahead has both processes number theirs one above it, the same.
+    // A save numbered by a clock a year ahead has both processes number theirs one above it, the same; and
+    // they meet at each save so that both number it alike, and so that the first's item of one member is
+    // written before the second's, and its item of the other after.
     saveAsEarlierVersion(QDateTime::currentMSecsSinceEpoch() + 365LL * 24 * 3600 * 1000, "ahead", "ahead");
-    SetHost first({u"set-saves"_s, u"first"_s, u"30"_s});
-    SetHost second({u"set-saves"_s, u"second"_s, u"30"_s});
+    const QTemporaryDir meeting;
+    ASSERT_TRUE(meeting.isValid());
+    SetHost first({u"set-saves"_s, u"first"_s, u"30"_s, meeting.path()});
+    SetHost second({u"set-saves"_s, u"second"_s, u"30"_s, meeting.path()});
     int reads = 0;
     while (first.isRunning() || second.isRunning() || reads == 0) {
         std::optional<QList<QByteArray>> values;
@@ -203,18 +209,53 @@ TEST(KeychainSetProcesses, SavesOfTwoProcessesAtOnceLeaveOneWholeSaveForEveryRea
     // Each save was made, also where the other process had removed the items that it replaces.
     EXPECT_THAT(first.errors().toStdString(), Not(HasSubstr("keychain")));
     EXPECT_THAT(second.errors().toStdString(), Not(HasSubstr("keychain")));
+    EXPECT_THAT(first.errors().toStdString(), Not(HasSubstr("did not come")));
+    EXPECT_THAT(second.errors().toStdString(), Not(HasSubstr("did not come")));
     const auto last = valuesOf(set);
     ASSERT_TRUE(last);
     EXPECT_THAT(*last,
                 testing::AnyOf(ElementsAre("first-29", "first-29"), ElementsAre("second-29", "second-29")));
 }
 
+TEST(KeychainSetProcesses, AReadBesideOtherProcessesSavesFindsTheSignInThatStands)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(pairName, pairMembers);
+    ASSERT_EQ(set.saveWithoutWaiting({"before", "before"}), Saving::asked);
+    ASSERT_TRUE(valuesOf(set));
+    // For a minute, the savers pausing now and then between saves and the readers between the listings of
+    // the members, where a save that passes a read leaves a listing without a whole save.
+    const auto seconds = u"60"_s;
+    SetHost firstSaver({u"set-saves-for"_s, u"first"_s, seconds});
+    SetHost secondSaver({u"set-saves-for"_s, u"second"_s, seconds});
+    SetHost firstReader({u"set-reads-for"_s, seconds});
+    SetHost secondReader({u"set-reads-for"_s, seconds});
+    constexpr auto within = 120s;
+    for (auto* reader : {&firstReader, &secondReader}) {
+        const auto said = reader->nextLine(within);
+        std::cout << "A reader beside two savers: " << said.constData() << '\n';
+        EXPECT_THAT(said.toStdString(), testing::EndsWith(" read, 0 none, 0 failed"))
+            << reader->errors().constData();
+    }
+    for (auto* reader : {&firstReader, &secondReader})
+        EXPECT_TRUE(reader->finish());
+    for (auto* saver : {&firstSaver, &secondSaver}) {
+        const auto said = saver->nextLine(within);
+        std::cout << "A saver: " << said.constData() << '\n';
+        EXPECT_THAT(said.toStdString(), testing::StartsWith("saved "));
+        EXPECT_TRUE(saver->finish());
+        EXPECT_THAT(saver->errors().toStdString(), Not(HasSubstr("keychain")));
+    }
+    EXPECT_TRUE(valuesOf(set));
+}
+
 TEST(KeychainSetProcesses, AMarkThatCannotBeReachedHidesNoLogout)
 {
     sandbox::PrivateKeyring keyring;
     const KeychainSet set(pairName, pairMembers);
-    enum class Hidden { folderClosed, markADanglingLink };
-    for (const auto hidden : {Hidden::folderClosed, Hidden::markADanglingLink}) {
+    enum class Hidden { markADanglingLink, folderClosed };
+    // The closed folder comes last, since a file system that lets the reader in all the same skips the test.
+    for (const auto hidden : {Hidden::markADanglingLink, Hidden::folderClosed}) {
         SCOPED_TRACE(hidden == Hidden::folderClosed ? "a folder that may not be entered" : "a dangling link");
         QDir(markFolder()).removeRecursively();
         ASSERT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::asked);
@@ -223,17 +264,22 @@ TEST(KeychainSetProcesses, AMarkThatCannotBeReachedHidesNoLogout)
         writeFile(markPath(), "removal 0123456789abcdef\n");
         ASSERT_TRUE(keyringHoldsAny());
 
+        QStringList reading{u"set-read"_s};
         if (hidden == Hidden::folderClosed) {
             QFile::setPermissions(markFolder(), {});
+            reading.append(markFolder());
         } else {
             QFile::remove(markPath());
             QFile::link(markFolder() + u"/nowhere"_s, markPath());
         }
         // Read by a process that meets the folder's permissions even as root.
-        SetHost reader({u"set-read"_s});
-        EXPECT_EQ(reader.nextLine(), "none");
+        SetHost reader(reading);
+        const auto said = reader.nextLine();
         ASSERT_TRUE(reader.finish());
         QFile::setPermissions(markFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (said == "entered")
+            GTEST_SKIP() << "The reader entered the folder that was closed to it, so its read cannot tell.";
+        EXPECT_EQ(said.toStdString(), "none");
     }
 }
 

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -25,6 +28,23 @@ using Saving = KeychainSet::Saving;
 
 const auto& members = pairMembers;
 const auto& setName = pairName;
+
+QString turnPath()
+{
+    return markFolder() + u"/"_s + setName + u".turn"_s;
+}
+
+mode_t permissionsOf(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & ALLPERMS : 0;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -167,6 +187,117 @@ TEST(KeychainSet, ARemovalThatTheDiskRefusesIsMadeInTheKeyringBeforeItReturnsOrS
                         testing::IsEmpty());
         }
     }
+}
+
+TEST(KeychainSet, NothingThatIsPlantedInTheMarksFolderLeadsAWriteOutOfIt)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(setName, members);
+    // Beside the folder, on the same file system, so that a hard link can reach it.
+    const auto usersFile = markFolder() + u"-users-file"_s;
+    const auto nowhere = markFolder() + u"-nowhere"_s;
+    enum class Planted { linkToFile, hardLink, danglingLink, fifo, folderALink };
+    struct Case {
+        const char* what;
+        Planted planted;
+    };
+    const Case cases[] = {
+        {"the turn's lock a link to a file of the user's", Planted::linkToFile},
+        {"the turn's lock a hard link to it", Planted::hardLink},
+        {"the turn's lock a link to nowhere", Planted::danglingLink},
+        {"the turn's lock a FIFO", Planted::fifo},
+        {"the folder a link to another of the user's", Planted::folderALink},
+    };
+    for (const auto& [what, planted] : cases) {
+        SCOPED_TRACE(what);
+        QDir(markFolder()).removeRecursively();
+        QFile::remove(markFolder());
+        QDir(nowhere).removeRecursively();
+        QFile::remove(nowhere);
+        writeFile(usersFile, "the user's own\n");
+        ASSERT_TRUE(QDir().mkpath(markFolder()));
+        const auto turn = QFile::encodeName(turnPath());
+        switch (planted) {
+        case Planted::linkToFile:
+            ASSERT_EQ(symlink(QFile::encodeName(usersFile).constData(), turn.constData()), 0);
+            break;
+        case Planted::hardLink:
+            ASSERT_EQ(link(QFile::encodeName(usersFile).constData(), turn.constData()), 0);
+            break;
+        case Planted::danglingLink:
+            ASSERT_EQ(symlink(QFile::encodeName(nowhere).constData(), turn.constData()), 0);
+            break;
+        case Planted::fifo:
+            ASSERT_EQ(mkfifo(turn.constData(), 0600), 0);
+            break;
+        case Planted::folderALink:
+            ASSERT_TRUE(QDir(markFolder()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(nowhere));
+            ASSERT_TRUE(QFile::link(nowhere, markFolder()));
+            break;
+        }
+
+        // A logout holds all the same, and a save that is to mark afresh is not made without the turn.
+        const auto removal = set.remove();
+        if (planted == Planted::folderALink) {
+            EXPECT_EQ(removal, Removal::madeInKeyring);
+        } else {
+            EXPECT_EQ(removal, Removal::noted);
+            writeFile(markPath(), "");
+            EXPECT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::markNotRenewed);
+        }
+        EXPECT_EQ(valuesOf(set), std::nullopt);
+        EXPECT_EQ(contentsOf(usersFile), "the user's own\n");
+        if (planted == Planted::folderALink)
+            EXPECT_THAT(QDir(nowhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot),
+                        testing::IsEmpty());
+        else
+            EXPECT_FALSE(QFileInfo::exists(nowhere));
+    }
+    QFile::remove(markFolder());
+    QDir(nowhere).removeRecursively();
+}
+
+TEST(KeychainSet, ALockFileLongerThanANoteStillGivesTheTurn)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(setName, members);
+    // As one that another writer left, or that a note of another size was written to.
+    writeFile(turnPath(), QByteArray(200, 'x'));
+    writeFile(markPath(), "");
+    EXPECT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::asked);
+    EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a", "b")));
+}
+
+TEST(KeychainSet, TheFoldersAndFilesOfTheMarkAreTheUsersAloneWhateverTheUmask)
+{
+    sandbox::PrivateKeyring keyring;
+    const KeychainSet set(setName, members);
+    const auto sdkFolder = QFileInfo(QFileInfo(markFolder()).path()).path();
+    const QStringList folders{sdkFolder, QFileInfo(markFolder()).path(), markFolder()};
+    ASSERT_TRUE(QDir(sdkFolder).removeRecursively());
+    const auto umaskBefore = umask(0);
+
+    // The first logout makes the folders; then one that an earlier version left open to all is closed by a
+    // save that marks afresh.
+    EXPECT_EQ(set.remove(), Removal::noted);
+    for (const auto& path : folders)
+        EXPECT_EQ(permissionsOf(path), 0700) << path.toStdString();
+    for (const auto& path : {markPath(), turnPath()})
+        EXPECT_EQ(permissionsOf(path), 0600) << path.toStdString();
+
+    for (const auto& path : folders)
+        chmod(QFile::encodeName(path).constData(), 0777);
+    chmod(QFile::encodeName(turnPath()).constData(), 0666);
+    writeFile(markPath(), "");
+    EXPECT_EQ(set.saveWithoutWaiting({"a", "b"}), Saving::asked);
+    umask(umaskBefore);
+    for (const auto& path : folders)
+        EXPECT_EQ(permissionsOf(path), 0700) << path.toStdString();
+    for (const auto& path : {markPath(), turnPath()})
+        EXPECT_EQ(permissionsOf(path), 0600) << path.toStdString();
+    EXPECT_THAT(valuesOf(set), testing::Optional(ElementsAre("a", "b")));
 }
 
 } // namespace kivo::test
