@@ -123,7 +123,7 @@ protected:
             shop.setUpSdk();
         Log::setEnabled(true);
 
-        customer.setPatience(3s);
+        customer.setPatience(m_patience);
         m_isPlayingFaultedRun = true;
         try {
             m_scenario.play(*this);
@@ -539,6 +539,9 @@ protected:
         }
     }
 
+    /// How long the customer waits for what the story expects next. A fault may leave them waiting in vain,
+    /// and they then give up soon, so that a stuck story costs little.
+    std::chrono::milliseconds m_patience = 3s;
     const std::shared_ptr<RecordingProvider> m_provider = std::make_shared<RecordingProvider>();
     const sandbox::Scenario& m_scenario;
     const campaign::Row m_row;
@@ -702,6 +705,9 @@ protected:
         : FaultedPayment(
             {GetParam(), Injection::secondPayCall, Place{gateway, std::numeric_limits<int>::max()}})
     {
+        // Nothing strikes, so nothing leaves the customer waiting in vain: a step that is only slow to come
+        // on a busy machine is waited for as in any other test.
+        m_patience = sandbox::Customer::usualPatience;
     }
 };
 
