@@ -364,6 +364,11 @@ int Bank::connections(Host host) const
     return m_private->sum(host, &HttpsServer::connections);
 }
 
+int Bank::securedConnections(Host host) const
+{
+    return m_private->sum(host, &HttpsServer::securedConnections);
+}
+
 std::optional<std::chrono::steady_clock::time_point> Bank::firstConnectedAt(Host host) const
 {
     const std::scoped_lock lock(m_private->mutex);

@@ -98,6 +98,9 @@ public:
     /// Forgets requests and violations. Orders and charges stay.
     void clearRequests();
     int connections(Host host = Host::gateway) const;
+    /// Of those, the ones whose TLS handshake has finished, so that the client holds them ready for a
+    /// request.
+    int securedConnections(Host host = Host::gateway) const;
     /// When a client first connected to the host: when the first byte of its first request arrived.
     std::optional<std::chrono::steady_clock::time_point> firstConnectedAt(Host host = Host::gateway) const;
     /// Bytes that arrived inside TLS, whether or not they made a whole request.

@@ -32,6 +32,9 @@ public:
     /// and has them look again. Nothing that it does asks it again.
     using Detour = std::function<bool(const QString& expectation, bool hasCome)>;
 
+    /// Long enough for any step of a story on a busy machine; only a stuck story runs it out.
+    static constexpr std::chrono::milliseconds usualPatience{30'000};
+
     void setNarrator(Narrator narrator) { m_narrator = std::move(narrator); }
     void setDetour(Detour detour) { m_detour = std::move(detour); }
     void setPatience(std::chrono::milliseconds patience) { m_patience = patience; }
@@ -89,7 +92,7 @@ private:
     Narrator m_narrator;
     Detour m_detour;
     bool m_isOnDetour = false;
-    std::chrono::milliseconds m_patience = std::chrono::seconds(30);
+    std::chrono::milliseconds m_patience = usualPatience;
 };
 
 } // namespace kivo::sandbox

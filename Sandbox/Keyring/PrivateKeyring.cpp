@@ -4,7 +4,9 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/prctl.h>
 
@@ -89,6 +91,14 @@ void PrivateKeyring::freeze()
 void PrivateKeyring::thaw()
 {
     kill(static_cast<pid_t>(m_daemon.processId()), SIGCONT);
+}
+
+QString PrivateKeyring::folderTemplate()
+{
+    const QString memory = u"/dev/shm"_s;
+    const QFileInfo folder(memory);
+    const auto parent = folder.isDir() && folder.isWritable() ? memory : QDir::tempPath();
+    return parent + u"/keyring-XXXXXX"_s;
 }
 
 void PrivateKeyring::startBus()

@@ -10,7 +10,9 @@
 namespace kivo::sandbox {
 
 /// A real Secret Service on a session bus of its own, with its files in a temporary folder, so that the
-/// user's keyring is left alone. For as long as it lives it is the keyring of this process and of the
+/// user's keyring is left alone. The folder is in memory where the system has a file system there: the
+/// daemon syncs its file at each change, which a busy disk holds up for seconds, longer than a keychain
+/// call may take. For as long as it lives it is the keyring of this process and of the
 /// processes that this one starts. Its daemons end with the process, even when that crashes.
 class PrivateKeyring final {
 public:
@@ -33,12 +35,13 @@ public:
     QString path() const { return m_folder.path(); }
 
 private:
+    static QString folderTemplate();
     void startBus();
     void startDaemon();
     void start(QProcess& process, const QString& program, const QStringList& arguments);
     std::optional<QString> defaultCollection() const;
 
-    QTemporaryDir m_folder;
+    QTemporaryDir m_folder{folderTemplate()};
     QByteArray m_previousBusAddress;
     QString m_busAddress;
     QProcess m_bus;

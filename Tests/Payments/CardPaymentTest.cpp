@@ -570,7 +570,10 @@ TEST_F(CardPayment, TheAddressLookupFindsTheConnectionThatOpenedWhileTheConfigur
     bank.inject(Endpoint::remoteConfig, Fault::hang());
     shop.pay(order);
     waitForHeldRequest();
-    EXPECT_TRUE(waitUntil([&] { return bank.connections(Host::addressLookup) == 1; }));
+    // The connection has opened once its handshake is over. Qt gives a request that comes during the
+    // handshake a connection of its own, which a configuration that answers sooner than the lookup's host
+    // can shake hands would meet.
+    EXPECT_TRUE(waitUntil([&] { return bank.securedConnections(Host::addressLookup) == 1; }));
     // Still under the first attempt, which the bank holds.
     EXPECT_THAT(bank.requests(Endpoint::remoteConfig), SizeIs(1));
     bank.release();

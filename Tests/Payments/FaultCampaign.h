@@ -35,7 +35,8 @@ sandbox::Fault faultOf(Injection injection);
 const char* nameOf(Injection injection);
 const char* nameOf(sandbox::Host host);
 
-/// How many requests a clean run sends to one of the bank's hosts.
+/// How many requests a clean run sends to one of the bank's hosts; for the picture host, how many pictures it
+/// asks for, since a picture that two views ask for while its first download is on its way is asked twice.
 struct Requests {
     sandbox::Host host;
     int count;

@@ -123,7 +123,7 @@ protected:
             shop.setUpSdk();
         Log::setEnabled(true);
 
-        customer.setPatience(3s);
+        customer.setPatience(m_patience);
         m_isPlayingFaultedRun = true;
         try {
             m_scenario.play(*this);
@@ -539,6 +539,9 @@ protected:
         }
     }
 
+    /// How long the customer waits for what the story expects next. A fault may leave them waiting in vain,
+    /// and they then give up soon, so that a stuck story costs little.
+    std::chrono::milliseconds m_patience = 3s;
     const std::shared_ptr<RecordingProvider> m_provider = std::make_shared<RecordingProvider>();
     const sandbox::Scenario& m_scenario;
     const campaign::Row m_row;
@@ -625,7 +628,7 @@ const campaign::Row rows[] = {
     {u"instalments"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 4}}, 5},
     {u"phone"_s, {{gateway, 6}, {idService, 2}, {addressLookup, 1}, {pictures, 3}}, 8},
     {u"payment-account-review"_s, {{gateway, 7}, {idService, 2}, {addressLookup, 1}, {pictures, 2}}, 9},
-    {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 6}}, 5},
+    {u"other-card"_s, {{gateway, 7}, {addressLookup, 1}, {pictures, 5}}, 5},
     {u"connect"_s, {{gateway, 5}, {addressLookup, 1}, {pictures, 2}}, 3},
     {u"denied"_s, {{gateway, 6}, {addressLookup, 1}, {pictures, 3}}, 3},
     {u"bound-card-code"_s, {{gateway, 5}, {addressLookup, 1}}, 4},
@@ -702,11 +705,16 @@ protected:
         : FaultedPayment(
             {GetParam(), Injection::secondPayCall, Place{gateway, std::numeric_limits<int>::max()}})
     {
+        // Nothing strikes, so nothing leaves the customer waiting in vain: a step that is only slow to come
+        // on a busy machine is waited for as in any other test.
+        m_patience = sandbox::Customer::usualPatience;
     }
 };
 
 // A place that the table leaves out is never struck. The pictures that a screen asks for depend a little on
-// how fast it is shown, so a place that a run does not reach is only a case that skips.
+// how fast it is shown, so a place that a run does not reach is only a case that skips. Two views that ask
+// for a picture while its first download is on its way start two downloads, which a quick machine seldom
+// sees: so the table counts each picture once, and a picture that the table does not know still fails.
 TEST_P(CleanRun, HasThePlacesOfTheTable)
 {
     payWithFault();
@@ -714,9 +722,16 @@ TEST_P(CleanRun, HasThePlacesOfTheTable)
     for (const auto host : {gateway, testGateway, idService, addressLookup, pictures, issuer, documents}) {
         const auto row = std::ranges::find(GetParam().requests, host, &campaign::Requests::host);
         const auto places = row == GetParam().requests.end() ? 0 : row->count;
-        EXPECT_LE(std::ssize(bank.requests(host)), places) << "requests to " << campaign::nameOf(host);
-        if (host != pictures)
-            EXPECT_EQ(std::ssize(bank.requests(host)), places) << "requests to " << campaign::nameOf(host);
+        const auto requests = bank.requests(host);
+        if (host != pictures) {
+            EXPECT_EQ(std::ssize(requests), places) << "requests to " << campaign::nameOf(host);
+            continue;
+        }
+        std::set<std::string> addresses;
+        std::ranges::transform(requests, std::inserter(addresses, addresses.end()), &ReceivedRequest::path);
+        EXPECT_LE(std::ssize(addresses), places)
+            << "pictures asked for: " << testing::PrintToString(addresses) << " in " << requests.size()
+            << " requests";
     }
     EXPECT_EQ(m_actions, GetParam().actions);
 }

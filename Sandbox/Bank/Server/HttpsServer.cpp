@@ -137,6 +137,7 @@ public:
 
     int port = 0;
     std::atomic<int> connections = 0;
+    std::atomic<int> securedConnections = 0;
 
     std::optional<std::chrono::steady_clock::time_point> firstConnection()
     {
@@ -210,6 +211,7 @@ private:
         SSL_set_fd(tls.get(), socket);
         if (SSL_accept(tls.get()) != 1)
             return;
+        ++securedConnections;
 
         const auto prepare = [&](httplib::Request& request) {
             request.ssl = tls.get();
@@ -255,6 +257,11 @@ void HttpsServer::closeConnections()
 int HttpsServer::connections() const
 {
     return m_engine->connections;
+}
+
+int HttpsServer::securedConnections() const
+{
+    return m_engine->securedConnections;
 }
 
 std::optional<std::chrono::steady_clock::time_point> HttpsServer::firstConnectedAt() const

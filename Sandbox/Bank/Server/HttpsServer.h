@@ -28,6 +28,9 @@ public:
     /// Closes every open connection, as a server does with those that have been idle for long.
     void closeConnections();
     int connections() const;
+    /// Of those, the ones whose TLS handshake has finished: the client has sent all that it needed to, and
+    /// holds them ready for a request.
+    int securedConnections() const;
     /// When the first connection was accepted: when the first byte of a client reached the server.
     std::optional<std::chrono::steady_clock::time_point> firstConnectedAt() const;
     std::size_t bytesReceived() const;
