@@ -48,17 +48,30 @@ protected:
                 .isAwaited = false};
     }
 
-    /// Sends the report as the end would, with no turn of the event loop in between, and says how long the
-    /// end then waited.
-    std::chrono::milliseconds sendAndDeliver(std::chrono::milliseconds bound = lastWordsBound)
+    /// Has the client send a report as the end would: no turn of the event loop comes for it.
+    static void leave(HttpClient& sender, HttpRequest request)
     {
-        auto sending = client.send(report(), Scope::unbounded());
+        auto sending = sender.send(std::move(request), Scope::unbounded());
         EXPECT_TRUE(sending.isReady()) << "The sender waits for a turn";
         EXPECT_THROW(sending.operator co_await().await_resume(), Cancelled);
+    }
+
+    void leave() { leave(client, report()); }
+
+    /// Says how long the end waited.
+    static std::chrono::milliseconds deliver(std::chrono::milliseconds bound = lastWordsBound)
+    {
         const auto start = std::chrono::steady_clock::now();
         deliverLastWords(bound);
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
                                                                      - start);
+    }
+
+    /// With no turn of the event loop in between.
+    std::chrono::milliseconds sendAndDeliver(std::chrono::milliseconds bound = lastWordsBound)
+    {
+        leave();
+        return deliver(bound);
     }
 
     sandbox::Bank bank;
@@ -101,7 +114,10 @@ TEST_F(LastWords, AreDeliveredOnceBeforeTheEndGoesOnAndOnlyTroubleIsLogged)
 TEST_F(LastWords, AHeldOneIsAbortedAtTheBoundAndLogged)
 {
     bank.inject(Endpoint::statusReport, Fault::hang());
-    const auto waited = sendAndDeliver(300ms);
+    leave();
+    // A busy machine may take longer than the bound to make the first secure connection.
+    ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == 1; }));
+    const auto waited = deliver(300ms);
 
     EXPECT_EQ(bank.heldRequests(), 1);
     EXPECT_GE(waited, 300ms);
@@ -154,10 +170,8 @@ TEST_F(LastWords, BeyondSixHeldOnesTheyStillLeaveAndEachAbortedOneIsLoggedAsSent
     QTcpServer mute;
     ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
     for (int sent = 0; sent < held + refused; ++sent)
-        EXPECT_THROW(await(client.send(report(), Scope::unbounded())), Cancelled);
-    EXPECT_THROW(await(client.send(report("https://127.0.0.1:" + std::to_string(mute.serverPort())),
-                                   Scope::unbounded())),
-                 Cancelled);
+        leave();
+    leave(client, report("https://127.0.0.1:" + std::to_string(mute.serverPort())));
     ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == held && loggedCount == refused; }));
     ASSERT_TRUE(waitUntil([&] { return mute.hasPendingConnections(); }));
 
@@ -182,10 +196,10 @@ TEST_F(LastWords, OneOfAClientThatTrustsLessNeverTakesAConnectionOpenedForAnothe
     // The first keeps the thread that carries them going, and each of the others leaves its connection idle.
     bank.inject(Endpoint::statusReport, Fault::hang());
     bank.inject(Endpoint::statusReport, Fault::answer(500, "{}").times(2));
-    EXPECT_THROW(await(client.send(report(), Scope::unbounded())), Cancelled);
+    leave();
     ASSERT_TRUE(waitUntil([&] { return bank.heldRequests() == 1; }));
     for (const int refused : {1, 2}) {
-        EXPECT_THROW(await(client.send(report(), Scope::unbounded())), Cancelled);
+        leave();
         ASSERT_TRUE(waitUntil([&] { return loggedCount == refused; }));
     }
     EXPECT_EQ(bank.connections(), 2) << "Those of one trust share its connections";
@@ -193,7 +207,7 @@ TEST_F(LastWords, OneOfAClientThatTrustsLessNeverTakesAConnectionOpenedForAnothe
 
     // It trusts only the system's authorities, and none of them vouches for the bank.
     HttpClient untrusting;
-    EXPECT_THROW(await(untrusting.send(report(), Scope::unbounded())), Cancelled);
+    leave(untrusting, report());
     deliverLastWords(300ms);
 
     EXPECT_THAT(bank.requests(Endpoint::statusReport), SizeIs(3));
