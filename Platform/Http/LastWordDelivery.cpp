@@ -87,7 +87,9 @@ void LastWordDelivery::finish()
 bool LastWordDelivery::mayHaveLeft() const
 {
     // Qt takes the body only once it is writing the request to a secure connection, so a server that has
-    // not all of the body cannot act on it. Of a request without a body only the connection tells.
+    // not all of the body cannot act on it. Of a request without a body only the connection tells: Qt says
+    // that a connection is secure only to the request that opened it, but a request that finds one open is
+    // written at once, and said to be sent long before any limit.
     if (m_hasBody)
         return !m_body->isHeldBack();
     return m_isConnected;
