@@ -32,6 +32,10 @@ using SteadyClock = std::chrono::steady_clock;
 /// An abort makes Qt close the connections, which takes it a moment more.
 constexpr std::chrono::milliseconds abortAllowance(300);
 
+/// Qt opens at most so many connections to a host for one manager, and a request that finds them all busy
+/// waits until one of them is free.
+constexpr int connectionsOfAManager = 6;
+
 struct Word {
     HttpRequest request;
     QSslConfiguration tls;
@@ -69,6 +73,21 @@ struct Trip {
     bool hasEnded = false;
 };
 
+/// The connections that requests of one trust share. Qt reuses a connection for any request to its host,
+/// whatever that request trusts, and a connection keeps the TLS configuration of the request that opened it.
+/// So only requests that trust alike share a manager, and none of them waits behind the busy connections of
+/// another: a manager takes only as many at once as it opens.
+struct Route {
+    explicit Route(QSslConfiguration trusting)
+        : tls(std::move(trusting))
+    {
+    }
+
+    QSslConfiguration tls;
+    QNetworkAccessManager manager;
+    int underWay = 0;
+};
+
 struct Carrying {
     std::shared_ptr<Trip> trip;
     std::thread thread;
@@ -82,13 +101,14 @@ std::optional<Carrying>& carrying()
     return current;
 }
 
-/// The thread's own work: sends what it is given, each request over a connection of the thread's own, until
-/// nothing is left or an end's bound is reached.
+/// The thread's own work: sends what it is given, each request over a connection of the thread's own that
+/// only requests of its trust share, until nothing is left or an end's bound is reached.
 void carry(Trip& trip)
 {
     {
         QEventLoop loop;
-        QNetworkAccessManager manager;
+        // The deliveries go first, while their managers are still there.
+        std::deque<Route> routes;
         QObject deliveries;
         QSocketNotifier wakeUp(trip.wakeUp, QSocketNotifier::Read);
         QTimer abortTimer;
@@ -98,6 +118,13 @@ void carry(Trip& trip)
         std::chrono::milliseconds endsWait{};
         int underWay = 0;
 
+        const auto routeFor = [&](const QSslConfiguration& tls) -> Route& {
+            for (auto& route : routes) {
+                if (route.underWay < connectionsOfAManager && route.tls == tls)
+                    return route;
+            }
+            return routes.emplace_back(tls);
+        };
         const auto closeIfDone = [&] {
             if (underWay > 0)
                 return;
@@ -121,11 +148,15 @@ void carry(Trip& trip)
                 bound = trip.bound;
             }
             for (auto& word : words) {
+                auto* route = &routeFor(word.tls);
+                ++route->underWay;
                 ++underWay;
-                new LastWordDelivery(std::move(word.request), word.tls, manager, &deliveries, [&] {
-                    --underWay;
-                    closeIfDone();
-                });
+                new LastWordDelivery(std::move(word.request), word.tls, route->manager, &deliveries,
+                                     [&, route] {
+                                         --route->underWay;
+                                         --underWay;
+                                         closeIfDone();
+                                     });
             }
             if (abortAt && !abortTimer.isActive()) {
                 endsWait = bound;

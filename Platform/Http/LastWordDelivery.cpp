@@ -18,6 +18,7 @@ LastWordDelivery::LastWordDelivery(HttpRequest request, const QSslConfiguration&
                                    std::function<void()> ended)
     : QObject(parent)
     , m_path(request.url.path())
+    , m_hasBody(request.body && !request.body->isEmpty())
     , m_ended(std::move(ended))
 {
     // The scope is the delivery's own and never ends: only an abort stops the body.
@@ -26,6 +27,8 @@ LastWordDelivery::LastWordDelivery(HttpRequest request, const QSslConfiguration&
         manager.sendCustomRequest(networkRequest(request, tls), rawValue(request.method).toLatin1(), m_body);
     m_body->setParent(m_reply);
 
+    connect(m_reply, &QNetworkReply::encrypted, this, [this] { m_isConnected = true; });
+    connect(m_reply, &QNetworkReply::requestSent, this, [this] { m_wasSent = true; });
     connect(m_reply, &QNetworkReply::sslErrors, this,
             [this](const QList<QSslError>& errors) { m_certificateError = errors.value(0).errorString(); });
     // Nobody reads the answer, and Qt would keep it all.
@@ -62,9 +65,15 @@ void LastWordDelivery::finish()
     m_timeLimit.stop();
     const auto subject = u"The request to %1 that the application sent as it ended"_s.arg(m_path);
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!m_outlasted.isEmpty()) {
+    if (!m_outlasted.isEmpty() && m_wasSent) {
         warnFromAnyThread(u"%1 was held by the server beyond %2, and was aborted. The server may have "
                           u"acted on it."_s.arg(subject, m_outlasted));
+    } else if (!m_outlasted.isEmpty() && mayHaveLeft()) {
+        warnFromAnyThread(u"%1 was on its way to the server beyond %2, and was aborted. The server may have "
+                          u"acted on it."_s.arg(subject, m_outlasted));
+    } else if (!m_outlasted.isEmpty()) {
+        warnFromAnyThread(u"%1 was not sent within %2, since no connection to the server was ready for it. "
+                          u"The server never had it."_s.arg(subject, m_outlasted));
     } else if (status == 0) {
         warnFromAnyThread(u"%1 got no answer: %2."_s.arg(subject, failure()));
     } else if (status < 200 || status >= 300) {
@@ -73,6 +82,17 @@ void LastWordDelivery::finish()
     m_reply->deleteLater();
     m_reply = nullptr;
     std::exchange(m_ended, {})();
+}
+
+bool LastWordDelivery::mayHaveLeft() const
+{
+    // Qt takes the body only once it is writing the request to a secure connection, so a server that has
+    // not all of the body cannot act on it. Of a request without a body only the connection tells: Qt says
+    // that a connection is secure only to the request that opened it, but a request that finds one open is
+    // written at once, and said to be sent long before any limit.
+    if (m_hasBody)
+        return !m_body->isHeldBack();
+    return m_isConnected;
 }
 
 QString LastWordDelivery::failure() const

@@ -17,7 +17,8 @@ namespace kivo {
 class SingleUseBody;
 
 /// One of the last words of an application on its way, on the thread that carries them. Nobody waits for
-/// its answer, so the log alone hears of a failure, a refusal or a server that holds it too long.
+/// its answer, so the log alone hears of a failure, a refusal, a server that holds it too long or one that it
+/// never reached.
 class LastWordDelivery final : public QObject {
 public:
     /// Sends it at once; `ended` is called once, when it is over.
@@ -31,10 +32,13 @@ public:
 
 private:
     void finish();
+    /// Whether some of it may have reached the server, though Qt has not said that all of it was written.
+    bool mayHaveLeft() const;
     QString failure() const;
 
     /// Of the address only the path, since its query may hold a secret.
     QString m_path;
+    bool m_hasBody;
     QPointer<QNetworkReply> m_reply;
     /// A child of the reply.
     SingleUseBody* m_body = nullptr;
@@ -42,6 +46,10 @@ private:
     QString m_certificateError;
     /// Set once it has been aborted.
     QString m_outlasted;
+    /// Qt has written all of it to a connection.
+    bool m_wasSent = false;
+    /// Qt has a secure connection for it, and may be writing it.
+    bool m_isConnected = false;
     std::function<void()> m_ended;
 };
 
