@@ -59,13 +59,24 @@ QString holdingFile()
     return QDir::home().filePath(u"holding"_s);
 }
 
+long long microsecondsNow()
+{
+    const auto now = SteadyClock::now().time_since_epoch();
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
 /// Tells the test, on the output, that the process is about to exit and when.
 void announceExit(const char* after)
 {
-    const auto now = SteadyClock::now().time_since_epoch();
-    std::printf("exits at %lld after %s\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
-                after);
+    std::printf("exits at %lld after %s\n", microsecondsNow(), after);
+    std::fflush(stdout);
+}
+
+/// Registered before the SDK registers its own, this hook runs once the exit has done the SDK's work and
+/// destroyed the statics made since, and before the sanitizers' checks, which take a time of their own.
+void announceExitsWork()
+{
+    std::printf("exit's work done at %lld\n", microsecondsNow());
     std::fflush(stdout);
 }
 
@@ -73,6 +84,7 @@ void announceExit(const char* after)
 void playShop(Ending ending)
 {
     HostApp::leaveApplicationToTheProcess();
+    std::atexit(&announceExitsWork);
     sandbox::RemoteBank bank(bankSettingsFile().toStdString());
     QFile settings(bankSettingsFile());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
@@ -114,7 +126,7 @@ protected:
 
     struct Exit {
         HostApp::Launch launch;
-        /// From the moment that the shop announced its exit to the end of its process.
+        /// From the moment that the shop announced its exit to the end of the exit's work.
         std::chrono::milliseconds took{};
     };
 
@@ -123,7 +135,6 @@ protected:
     {
         qputenv(endingVariable, QByteArray::number(static_cast<int>(ending)));
         const auto launch = HostApp::launchAgain(QString::fromLatin1(shopVariable));
-        const auto endedAt = SteadyClock::now();
         if (!launch) {
             ADD_FAILURE() << "The shop did not end";
             return std::nullopt;
@@ -133,18 +144,21 @@ protected:
         EXPECT_FALSE(errors.contains(u"Sanitizer"_s) || errors.contains(u"runtime error"_s))
             << errors.toStdString();
 
-        const auto announcement =
-            QRegularExpression(u"exits at (\\d+) after ([^\\n]+)"_s).match(QString::fromUtf8(launch->output));
-        if (!announcement.hasMatch()) {
+        const auto output = QString::fromUtf8(launch->output);
+        const auto announcement = QRegularExpression(u"exits at (\\d+) after ([^\\n]+)"_s).match(output);
+        const auto done = QRegularExpression(u"exit's work done at (\\d+)"_s).match(output);
+        if (!announcement.hasMatch() || !done.hasMatch()) {
             ADD_FAILURE() << "The shop did not exit where it should\n"
                           << launch->output.toStdString() << errors.toStdString();
             return std::nullopt;
         }
         EXPECT_EQ(announcement.captured(2),
                   exitsInCompletion(ending) ? u"cancelled"_s : u"the host's own end"_s);
-        const SteadyClock::time_point announcedAt(
-            std::chrono::microseconds(announcement.captured(1).toLongLong()));
-        return Exit{*launch, std::chrono::duration_cast<std::chrono::milliseconds>(endedAt - announcedAt)};
+        const auto microseconds = [](const QRegularExpressionMatch& match) {
+            return std::chrono::microseconds(match.captured(1).toLongLong());
+        };
+        return Exit{*launch, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 microseconds(done) - microseconds(announcement))};
     }
 
     sandbox::World& world()
@@ -191,6 +205,9 @@ TEST_F(ProcessExit, AnExitInTheCompletionDeliversTheStatusReportOrWaitsTheBoundF
         EXPECT_EQ(bank.heldRequests(), 1);
         bank.release();
         EXPECT_THAT(held->launch.errors.toStdString(), testing::HasSubstr("aborted"));
+        const std::string ofEnding = ending == Ending::cancelExitsInCompletion ? "cancel" : "quit";
+        RecordProperty(ofEnding + "ExitDeliveredMs", static_cast<int>(delivered->took.count()));
+        RecordProperty(ofEnding + "ExitHeldMs", static_cast<int>(held->took.count()));
         // The exit waits for the report the bound, and the abort some more, on top of what an exit takes.
         EXPECT_GE(held->took, lastWordsBound);
         EXPECT_LT(held->took - delivered->took, lastWordsBound + 300ms + turnAllowance)
