@@ -108,7 +108,9 @@ Shared& shared()
 QNetworkAccessManager* makeManager()
 {
     auto* manager = new QNetworkAccessManager(&shared().ownerOfManagers);
-    // Its statics, and those of the thread that it starts, go before an exit hook registered earlier runs.
+    // A manager, and the thread that it starts at its first request, may make statics of Qt's network
+    // module, and statics made after the exit's hook go before it runs: the hook must find them there when
+    // it closes the manager.
     keepFirstAtExit();
     return manager;
 }

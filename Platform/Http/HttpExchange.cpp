@@ -4,7 +4,6 @@
 #include "Platform/Http/Courier.h"
 #include "Platform/Http/NetworkRequest.h"
 #include "Platform/Http/SingleUseBody.h"
-#include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -75,15 +74,6 @@ std::optional<TransportError> transportFailure(QNetworkReply::NetworkError error
     }
 }
 
-/// The first secure connection of the process has Qt's thread make what the TLS backend keeps for all
-/// later ones, and the exit must close the connections before that goes.
-void keepFirstAtExitOnce()
-{
-    static bool hasConnected = false;
-    if (!std::exchange(hasConnected, true))
-        keepFirstAtExit();
-}
-
 } // namespace
 
 HttpExchange::HttpExchange(HttpRequest request, Answer<HttpResponse> answer,
@@ -110,10 +100,7 @@ void HttpExchange::start(QNetworkAccessManager& manager, const QSslConfiguration
     m_body->setParent(m_reply);
     m_reply->setReadBufferSize(readBufferSize);
 
-    connect(m_reply, &QNetworkReply::encrypted, this, [this] {
-        keepFirstAtExitOnce();
-        reportTrust(/*isTrusted=*/true);
-    });
+    connect(m_reply, &QNetworkReply::encrypted, this, [this] { reportTrust(/*isTrusted=*/true); });
     connect(m_reply, &QNetworkReply::sslErrors, this, &HttpExchange::refuseCertificate);
     connect(m_reply, &QNetworkReply::requestSent, this, [this] { m_wasSent = true; });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::checkHead);
