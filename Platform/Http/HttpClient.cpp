@@ -5,6 +5,7 @@
 #include "Platform/Http/HttpExchange.h"
 #include "Platform/Http/LastWords.h"
 #include "Platform/Support/ApplicationEnd.h"
+#include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -74,8 +76,22 @@ Shared* sharedOfApplication = nullptr;
 
 void closeSharedConnections(EndMoment moment)
 {
-    if (moment != EndMoment::exit)
-        delete std::exchange(sharedOfApplication, nullptr);
+    if (!sharedOfApplication)
+        return;
+    if (moment == EndMoment::exit) {
+        // Qt's managers, each client's own among them, belong to the thread that made them, which goes on
+        // under an exit made on another thread.
+        if (sharedOfApplication->ownerOfManagers.thread() != QThread::currentThread()) {
+            warnFromAnyThread(u"The process exited on a thread other than the one that sends the requests, "
+                              u"so those under way were left to the process and may not reach the server."_s);
+            return;
+        }
+        HttpExchange::abortUnawaitedAtExit();
+    }
+    // The managers' threads end with them, before the statics of Qt's TLS backend and OpenSSL's cleanup go.
+    // A flow whose answer is dropped so goes on only in a turn of the event loop, and none comes at the
+    // exit: nothing here reaches the merchant.
+    delete std::exchange(sharedOfApplication, nullptr);
 }
 
 Shared& shared()
@@ -87,6 +103,16 @@ Shared& shared()
         setEndStep(EndStep::closeConnections, &closeSharedConnections);
     }
     return *sharedOfApplication;
+}
+
+QNetworkAccessManager* makeManager()
+{
+    auto* manager = new QNetworkAccessManager(&shared().ownerOfManagers);
+    // A manager, and the thread that it starts at its first request, may make statics of Qt's network
+    // module, and statics made after the exit's hook go before it runs: the hook must find them there when
+    // it closes the manager.
+    keepFirstAtExit();
+    return manager;
 }
 
 } // namespace
@@ -132,7 +158,7 @@ QNetworkAccessManager& HttpClient::manager()
     if (m_connectionUse == ConnectionUse::shared && !m_manager)
         m_manager = shared().byTrust[m_trustAnchors].manager;
     if (!m_manager) {
-        m_manager = new QNetworkAccessManager(&shared().ownerOfManagers);
+        m_manager = makeManager();
         if (m_connectionUse == ConnectionUse::shared)
             shared().byTrust[m_trustAnchors].manager = m_manager;
     }
@@ -153,7 +179,7 @@ QNetworkAccessManager& HttpClient::unawaitedManager()
         if (manager && requestsUnderWay(*manager) < connectionsOfAManager)
             return *manager;
     }
-    return *managers.emplace_back(new QNetworkAccessManager(&shared().ownerOfManagers));
+    return *managers.emplace_back(makeManager());
 }
 
 QSslConfiguration HttpClient::tlsConfiguration(const QUrl& url) const

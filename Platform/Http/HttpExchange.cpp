@@ -4,6 +4,7 @@
 #include "Platform/Http/Courier.h"
 #include "Platform/Http/NetworkRequest.h"
 #include "Platform/Http/SingleUseBody.h"
+#include "Platform/Support/Diagnostics.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -227,6 +228,32 @@ void HttpExchange::handToCourierIfUnsent()
     close();
     courier::send(m_request, m_tls);
     m_answer = {};
+}
+
+void HttpExchange::abortUnawaitedAtExit()
+{
+    for (auto* exchange : std::vector(unawaitedExchanges()))
+        exchange->abortAtExit();
+}
+
+void HttpExchange::abortAtExit()
+{
+    if (!m_reply)
+        return;
+    const bool hasBody = m_request.body && !m_request.body->isEmpty();
+    const bool isHeldBack = hasBody && m_body->isHeldBack();
+    const bool hasLeft = m_wasSent || (hasBody && !isHeldBack);
+    close();
+    const auto subject = u"The request to %1 that nobody waited for"_s.arg(m_request.url.path());
+    if (isHeldBack)
+        warnFromAnyThread(u"%1 had not left when the process exited, and was not sent."_s.arg(subject));
+    else if (hasLeft)
+        warnFromAnyThread(u"%1 had left when the process exited, and was aborted before its answer came. The "
+                          u"server may have acted on it."_s.arg(subject));
+    else
+        // Qt's thread tells that it has sent a request without a body only in a turn of the GUI thread.
+        warnFromAnyThread(u"%1 was on its way when the process exited, and was aborted. It may have reached "
+                          u"the server."_s.arg(subject));
 }
 
 } // namespace kivo

@@ -27,6 +27,9 @@ public:
     /// it to the courier: Qt takes a body only in a turn of the GUI thread, and none may come. Their flows
     /// are cancelled.
     static void handUnsentToCourier();
+    /// Aborts each request that nobody waits for and that Qt still has, and tells the log how far it had
+    /// come: the process exits, and no turn of the GUI thread will bring its answer.
+    static void abortUnawaitedAtExit();
 
 private:
     void reportTrust(bool isTrusted) const;
@@ -38,6 +41,7 @@ private:
     bool mayHaveReachedServer(TransportError::Code failure) const;
     void close();
     void handToCourierIfUnsent();
+    void abortAtExit();
 
     HttpRequest m_request;
     Answer<HttpResponse> m_answer;

@@ -4,16 +4,21 @@
 #include "Platform/Http/HttpExchange.h"
 #include "Platform/Support/ApplicationEnd.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace kivo {
 
 namespace {
 
 void deliverAtEnd(EndMoment moment)
 {
-    if (moment == EndMoment::exit) {
-        courier::finish(lastWordsBound);
+    // What Qt has not sent, and the courier, belong to the GUI thread, which goes on under an exit made on
+    // another thread: there the words are left to the process. An application that has gone delivered its
+    // words at its destruction, on the thread that the exit finds.
+    const auto* application = QCoreApplication::instance();
+    if (moment == EndMoment::exit && application && application->thread() != QThread::currentThread())
         return;
-    }
     deliverLastWords();
 }
 

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace kivo::sandbox {
 
-InstalledBankApp::InstalledBankApp(Bank& bank, Customer& customer)
+InstalledBankApp::InstalledBankApp(BankAppBackend& bank, Customer& customer)
     : m_bank(bank)
     , m_customer(customer)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Links/Links.h"
-#include "Sandbox/Bank/Bank.h"
+#include "Sandbox/Bank/BankAppBackend.h"
 #include "Sandbox/BankApp/BankAppWindow.h"
 #include "Sandbox/Customer/Customer.h"
 
@@ -12,12 +12,13 @@
 
 namespace kivo::sandbox {
 
-/// The bank's app on the customer's machine. It runs in this process, and makes the shop lose and regain the
-/// focus as another program would: the shop is active again before the answer reaches it.
+/// The bank's app on the customer's machine, of a bank in this process or in another. It runs in this
+/// process, and makes the shop lose and regain the focus as another program would: the shop is active again
+/// before the answer reaches it.
 class InstalledBankApp final {
 public:
     /// At first only "norvbank" is installed.
-    InstalledBankApp(Bank& bank, Customer& customer);
+    InstalledBankApp(BankAppBackend& bank, Customer& customer);
 
     void install(const QString& scheme);
     void uninstall(const QString& scheme);
@@ -37,7 +38,7 @@ public:
 private:
     bool open(const QUrl& link);
 
-    Bank& m_bank;
+    BankAppBackend& m_bank;
     Customer& m_customer;
     std::map<QString, links::SchemeHandler> m_schemes;
     std::unique_ptr<BankAppWindow> m_window;

@@ -113,6 +113,11 @@ void HostApp::destroyApplication()
     application().application.reset();
 }
 
+void HostApp::leaveApplicationToTheProcess()
+{
+    (void)application().application.release();
+}
+
 void HostApp::leaveEventLoop()
 {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

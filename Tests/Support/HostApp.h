@@ -42,6 +42,9 @@ struct HostApp {
     /// The application in which the tests run, which the host's `main` makes.
     static void makeApplication(int& argc, char** argv);
     static void destroyApplication();
+    /// Lets go of the application without destroying it, so that an exit of the process finds it alive, as
+    /// it finds that of a host whose application is on the stack of `main` or is never deleted.
+    static void leaveApplicationToTheProcess();
     /// Leaves the event loop, as a host that quits does: it runs the loop until its quit has closed the
     /// windows and the loop has ended.
     static void leaveEventLoop();
