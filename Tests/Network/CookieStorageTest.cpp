@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +119,14 @@ TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
 {
     sandbox::PrivateKeyring keyring;
     auto storage = makeStorage();
+    // What a logout costs on this machine at this moment with a keyring that answers: the mark's write and
+    // the disk's sync, which a busy disk may make long.
+    QElapsedTimer timer;
+    timer.start();
+    storage.removeCookies();
+    const auto usual = std::chrono::milliseconds(timer.elapsed());
+    ASSERT_TRUE(waitUntilKeyringAnswers());
+
     const KeyringFreezeAtWrite freezing(keyring, keychainWrites::Moment::before);
     storage.save({{.cookie = QNetworkCookie("X-Sdk-Id-Key", "id"), .type = CookieType::idKey},
                   {.cookie = QNetworkCookie("X-Sdk-Refresh-Data", "data"), .type = CookieType::refreshData}});
@@ -125,10 +134,10 @@ TEST(CookieStorage, ALogoutAfterALateSaveLeavesNoSignIn)
     // Past the save's time limit, when every call that waits for it fails at once.
     std::this_thread::sleep_for(Keychain::timeLimit + std::chrono::milliseconds(100));
 
-    QElapsedTimer timer;
-    timer.start();
+    timer.restart();
     storage.removeCookies();
-    EXPECT_LT(timer.elapsed(), Keychain::timeLimit.count() / 10);
+    // A logout that waited for the frozen keyring would take its whole time limit longer.
+    EXPECT_LT(std::chrono::milliseconds(timer.elapsed()), usual + 2 * Keychain::timeLimit / 3);
     keyring.thaw();
 
     ASSERT_TRUE(waitUntilKeyringAnswers());
