@@ -195,7 +195,7 @@ void DefaultKeychainStorage::saveSignInWithoutWaiting(const QList<std::optional<
         Log::log(
             DebugLogLevel::storage,
             u"🔑 A sign-in was not kept: the mark of the logouts on the disk cannot be read, and no fresh "
-            u"one was written"_s);
+            u"one was written, or the disk did not confirm the one that was"_s);
         return;
     case KeychainSet::Saving::markedLate:
         Log::log(

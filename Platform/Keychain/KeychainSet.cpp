@@ -360,7 +360,9 @@ KeychainSet::Saving KeychainSet::saveUnderFreshMark(const QList<std::optional<QB
             u"the turn to write a fresh one was not had: another process kept it, or its lock cannot be used"_s);
     const auto written = m_numbers->writeMark();
     if (!written)
-        return failure(u"a fresh one could not be written ("_s + written.error() + u")"_s);
+        return failure(u"a fresh one could not be written, or was put in place but its folder could not be "_s
+                       u"synced, when it stands and supersedes what was saved before it ("_s
+                       + written.error() + u")"_s);
     if (turn.isStillAlone()) {
         ask(values, *written);
         return Saving::asked;
