@@ -1,6 +1,7 @@
 #include "Fingerprint/Background/FPAuthInfoProvider.h"
 #include "Fingerprint/Background/FPCachingHelper.h"
 #include "Fingerprint/Background/FPKeychainHelper.h"
+#include "Platform/Storage/DeferredFiles.h"
 #include "Sandbox/Biometrics/FingerprintService.h"
 #include "Sandbox/Keyring/PrivateKeyring.h"
 #include "Tests/Fingerprint/Collector.h"
@@ -141,6 +142,8 @@ TEST_F(Persistence, AnAppsHoursCountFromItsFirstSighting)
     EXPECT_EQ(hours(), "0");
     const FPCachingHelper cache;
     cache.saveDateCache(cache.getDateCache(u"ISLLightAppName"_s).value() - 25h - 50min, u"ISLLightAppName"_s);
+    // The next step reads it in a process of its own, so from the disk, which a busy machine reaches late.
+    DeferredFiles::ofProcess().waitUntilWritten();
     EXPECT_EQ(hours(), "25");
 
     uninstall();
