@@ -2,6 +2,7 @@
 
 #include "Platform/Http/LastWordDelivery.h"
 #include "Platform/Http/LastWords.h"
+#include "Platform/Http/NetworkRequest.h"
 #include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
@@ -31,10 +32,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// An abort makes Qt close the connections, which takes it a moment more.
 constexpr std::chrono::milliseconds abortAllowance(300);
-
-/// Qt opens at most so many connections to a host for one manager, and a request that finds them all busy
-/// waits until one of them is free.
-constexpr int connectionsOfAManager = 6;
 
 struct Word {
     HttpRequest request;

@@ -4,6 +4,7 @@
 #include "Platform/Http/Courier.h"
 #include "Platform/Http/HttpExchange.h"
 #include "Platform/Http/LastWords.h"
+#include "Platform/Http/NetworkRequest.h"
 #include "Platform/Support/ApplicationEnd.h"
 #include "Platform/Support/Diagnostics.h"
 
@@ -38,10 +39,6 @@ void validate(const HttpRequest& request)
         }
     }
 }
-
-/// Qt opens at most so many connections to a host for one manager, and a request that finds them all busy
-/// waits until one of them is free.
-constexpr int connectionsOfAManager = 6;
 
 /// The requests of the manager that have not ended, to any host.
 qsizetype requestsUnderWay(const QNetworkAccessManager& manager)
