@@ -320,9 +320,9 @@ TEST(Keychain, EveryWayOfQuittingWaitsForEachSaveThatNobodyWaitedFor)
     }
 }
 
-/// The threads that still run keychain calls. Each call has one of its own, which keeps the process's name
-/// and ends a little after the answer; the threads of GLib and Qt are named.
-qsizetype runningCalls()
+/// The threads that keep the process's name. Each keychain call has one of its own, which ends a little after
+/// the answer; the threads of GLib and Qt are named.
+qsizetype unnamedThreads()
 {
     const QDir tasks(u"/proc/self/task"_s);
     const auto nameOf = [&](const QString& task) {
@@ -348,9 +348,11 @@ TEST(Keychain, LeavesNoMemoryBehindFromCallToCall)
         EXPECT_FALSE(keychain.exists(missing));
         keychain.remove(item);
     };
+    // Those that are there before the first call, such as the race detector's own, run no call.
+    const auto notCalls = unnamedThreads();
     // On a loaded machine some calls' threads still hold their memory when the last answer arrives.
-    const auto held = [] {
-        EXPECT_TRUE(waitUntil([] { return runningCalls() == 0; }));
+    const auto held = [notCalls] {
+        EXPECT_TRUE(waitUntil([notCalls] { return unnamedThreads() == notCalls; }));
         return static_cast<double>(mallinfo2().uordblks);
     };
     // The first rounds fill the caches of GLib and of the allocator.
