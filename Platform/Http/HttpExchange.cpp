@@ -187,11 +187,16 @@ void HttpExchange::fail(TransportError error)
     m_answer.fail(std::move(error));
 }
 
+bool HttpExchange::hasBody() const
+{
+    return m_request.body && !m_request.body->isEmpty();
+}
+
 bool HttpExchange::mayHaveReachedServer(Code failure) const
 {
     // Qt fetches the body on this thread, and only once it has a secure connection. So for a request with a
     // body the answer is exact, whatever Qt's own thread is doing at this moment.
-    if (m_request.body && !m_request.body->isEmpty())
+    if (hasBody())
         return !m_body->isHeldBack();
 
     const bool failedToConnect = m_certificateError || failure == Code::cannotFindHost
@@ -222,8 +227,7 @@ void HttpExchange::handUnsentToCourier()
 void HttpExchange::handToCourierIfUnsent()
 {
     // Of a request without a body nothing tells whether Qt's own thread has sent it.
-    if (!m_reply || !m_answer.isAwaited() || !m_request.body || m_request.body->isEmpty()
-        || !m_body->isHeldBack())
+    if (!m_reply || !m_answer.isAwaited() || !hasBody() || !m_body->isHeldBack())
         return;
     close();
     courier::send(m_request, m_tls);
@@ -240,9 +244,8 @@ void HttpExchange::abortAtExit()
 {
     if (!m_reply)
         return;
-    const bool hasBody = m_request.body && !m_request.body->isEmpty();
-    const bool isHeldBack = hasBody && m_body->isHeldBack();
-    const bool hasLeft = m_wasSent || (hasBody && !isHeldBack);
+    const bool isHeldBack = hasBody() && m_body->isHeldBack();
+    const bool hasLeft = m_wasSent || (hasBody() && !isHeldBack);
     close();
     const auto subject = u"The request to %1 that nobody waited for"_s.arg(m_request.url.path());
     if (isHeldBack)

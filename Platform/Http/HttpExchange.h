@@ -39,6 +39,9 @@ private:
     void finish();
     void fail(TransportError error);
     bool mayHaveReachedServer(TransportError::Code failure) const;
+    /// Whether the request has a body for Qt to take: then whether Qt has taken it tells exactly whether the
+    /// request has left.
+    bool hasBody() const;
     void close();
     void handToCourierIfUnsent();
     void abortAtExit();
